@@ -1,0 +1,150 @@
+#include "engine/name_transform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/path_separator.h"
+#include "platform/text.h"
+#include "testing/warning_capture.h"
+
+namespace yolt {
+namespace {
+
+struct TransformCase {
+    std::u16string search;
+    std::u16string replace;
+    std::u16string name;
+    std::optional<std::u16string> expected;  // nullopt: not a target
+};
+
+std::optional<std::u16string> apply(const TransformCase& c) {
+    const auto rule = parseRule(c.search, c.replace);
+    if (!rule) {
+        ADD_FAILURE() << "rule refused: " << toUtf8(c.search) << " / " << toUtf8(c.replace);
+        return std::nullopt;
+    }
+    const TransformResult result = transformName(c.name, *rule);
+    EXPECT_NE(result.verdict, TransformVerdict::TooLong);
+    if (result.verdict == TransformVerdict::NotTarget) {
+        return std::nullopt;
+    }
+    return result.newName;
+}
+
+TEST(TransformName, EveryModeAndMoveKind) {
+    const std::nullopt_t none = std::nullopt;
+    const TransformCase cases[] = {
+        {u"cd", u"X", u"abcdef", u"abXef"},
+        {u"cd", u"", u"abcdef", u"abef"},
+        {u"zz", u"X", u"abcdef", none},
+        {u"abcdefg", u"X", u"abcdef", none},
+        {u"abcdef", u"", u"abcdef", u""},  // an empty result is still passed on
+        {u"", u"X", u"abcdef", u"Xabcdef"},
+        {u"\\", u"X", u"abcdef", u"Xabcdef"},
+        {u"\\7", u"X", u"abcdef", u"abcdefX"},
+        {u"\\8", u"X", u"abcdef", none},
+        {u":", u"X", u"abcdef", u"abcdefX"},
+        {u":2", u"X", u"abcdef", u"abcdeXf"},
+        {u":7", u"X", u"abcdef", u"Xabcdef"},
+        {u":8", u"X", u"abcdef", none},
+        {u"\\2-4", u"X", u"abcdef", u"aXef"},
+        {u"\\2+2", u"X", u"abcdef", u"aXdef"},
+        {u"\\6-6", u"X", u"abcdef", u"abcdeX"},
+        {u"\\6-7", u"X", u"abcdef", none},
+        {u":2-3", u"X", u"abcdef", u"abcXf"},
+        {u":6-6", u"", u"abcdef", u"bcdef"},
+        {u":5+3", u"X", u"abcdef", none},
+        {u"\\2-:2", u"X", u"abcdef", u"aXf"},
+        {u"\\3-:3", u"X", u"abcdef", u"abXef"},  // L = a + b: the smallest name that is a target
+        {u"\\3-:4", u"X", u"abcdef", none},      // needs L >= 7
+        {u"\\2-3", u"\\5", u"abcdef", u"adbcef"},
+        {u"\\4-5", u"\\1", u"abcdef", u"deabcf"},
+        {u"\\4-5", u"\\", u"abcdef", u"deabcf"},
+        {u"\\2-3", u":", u"abcdef", u"adefbc"},
+        {u"\\2-3", u":7", u"abcdef", u"bcadef"},
+        {u":1-2", u"\\1", u"abcdef", u"efabcd"},
+        {u"\\2-:2", u":", u"abcdef", u"afbcde"},
+        {u"\\2-3", u"\\3", u"abcdef", none},  // target inside the range
+        {u"\\2-3", u"\\2", u"abcdef", none},
+        {u"\\2-3", u"\\4", u"abcdef", u"abcdef"},
+        {u"\\2-3", u"\\7", u"abcdef", u"adefbc"},
+        {u"\\2-3", u"\\8", u"abcdef", none},
+        {u"\\2-3", u":8", u"abcdef", none},
+        {u"-", u"_", u"a-b-c", u"a_b-c"},
+        {u":4-1", u"", u"photo.jpeg", u"photo."},
+        {u"\\4294967297", u"X", u"abcdef", none},
+        {u"\\1+4294967297", u"X", u"abcdef", none},
+        {u"\\2-4", u"\\4294967297", u"abcdef", none},
+        {u"\\99999999999-:1", u"X", u"abcdef", none},
+        // A character outside the BMP is two code units, counted separately.
+        {u"\\2", u"X", u"\U0001F600b",
+         u"\xD83DX\xDE00"
+         u"b"},
+        {u"\\1-2", u"", u"\U0001F600b", u"b"},
+        {u":1", u"X", u"a\U0001F600", u"a\U0001F600X"},
+        {u"\U0001F600", u"x", u"a\U0001F600b", u"axb"},
+    };
+    for (const TransformCase& c : cases) {
+        EXPECT_EQ(apply(c), c.expected)
+            << toUtf8(c.search) << " / " << toUtf8(c.replace) << " on " << toUtf8(c.name);
+    }
+}
+
+TEST(TransformName, ANameLongerThanTheLimitIsReportedWholeNotCut) {
+    const auto rule = parseRule(u"", std::u16string(200, u'x'));
+    const TransformResult result = transformName(std::u16string(60, u'n'), *rule);
+    EXPECT_EQ(result.verdict, TransformVerdict::TooLong);
+    EXPECT_EQ(result.newName, std::u16string(200, u'x') + std::u16string(60, u'n'));
+    EXPECT_EQ(transformName(std::u16string(59, u'n'), *rule).verdict, TransformVerdict::NewName);
+}
+
+TEST(MoveSegment, RefusesTargetsInsideTheRangeAndPositionsOutsideTheName) {
+    EXPECT_EQ(moveSegment(u"abcdef", 2, 3, 1), u"bcadef");
+    EXPECT_EQ(moveSegment(u"abcdef", 2, 3, 7), u"adefbc");
+    EXPECT_EQ(moveSegment(u"abcdef", 2, 3, 4), u"abcdef");
+    for (const Position t : {2, 3}) {
+        EXPECT_EQ(moveSegment(u"abcdef", 2, 3, t), std::nullopt);
+    }
+    EXPECT_EQ(moveSegment(u"abcdef", 2, 3, 8), std::nullopt);
+    EXPECT_EQ(moveSegment(u"abcdef", 2, 3, 0), std::nullopt);
+    EXPECT_EQ(moveSegment(u"abcdef", 0, 3, 5), std::nullopt);
+    EXPECT_EQ(moveSegment(u"abcdef", 5, 7, 1), std::nullopt);
+}
+
+std::u16string path(std::u16string_view text) {
+    std::u16string result(text);
+    for (char16_t& c : result) {
+        if (c == u'|') {
+            c = kPathSeparator;
+        }
+    }
+    return result;
+}
+
+TEST(SplitPath, SplitsAtTheLastSeparatorAfterTheFirstCharacter) {
+    struct Case {
+        std::u16string path;
+        std::optional<std::u16string> folder;
+        std::u16string name;
+    };
+    const Case cases[] = {
+        {path(u"C:|dir|file.txt"), path(u"C:|dir"), u"file.txt"},
+        {path(u"C:||file.txt"), path(u"C:|"), u"file.txt"},  // doubled separator under a root
+        {path(u"a|b|"), path(u"a|b"), u""},
+        {path(u"C:|a"), u"C:", u"a"},
+        {path(u"abc"), std::nullopt, u""},       // shorter than four characters
+        {path(u"|abc"), std::nullopt, u""},      // only a leading separator
+        {path(u"file.txt"), std::nullopt, u""},  // a bare name has no folder part
+        {path(u"|a|b"), path(u"|a"), u"b"},
+    };
+    for (const Case& c : cases) {
+        const auto split = splitPath(c.path);
+        ASSERT_EQ(split.has_value(), c.folder.has_value()) << toUtf8(c.path);
+        if (split) {
+            EXPECT_EQ(split->folder, *c.folder) << toUtf8(c.path);
+            EXPECT_EQ(split->name, c.name) << toUtf8(c.path);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace yolt

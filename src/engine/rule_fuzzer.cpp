@@ -1,0 +1,80 @@
+// libFuzzer target: any search text, replacement text and name. The parse and the transformation
+// must never crash or read outside the name (the sanitizers watch), and every result must agree
+// with the rule that produced it.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/name_transform.h"
+#include "platform/warning.h"
+
+namespace {
+
+std::u16string takeText(const std::uint8_t*& data, std::size_t& size) {
+    std::size_t length = size > 0 ? data[0] % 24 : 0;
+    if (size > 0) {
+        ++data, --size;
+    }
+    std::u16string text;
+    // Mostly rule characters, so the fuzzer reaches every form quickly.
+    static constexpr char16_t kAlphabet[] = u"\\:-+0123456789abcX/\xD83D\xDE00";
+    while (length-- > 0 && size > 0) {
+        const std::uint8_t byte = *data++;
+        --size;
+        text += byte < 0xC0 ? kAlphabet[byte % (std::size(kAlphabet) - 1)]
+                            : static_cast<char16_t>(byte << 4);
+    }
+    return text;
+}
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace yolt;
+    setWarningSink([](const Warning&) {});
+    const std::u16string search = takeText(data, size);
+    const std::u16string replace = takeText(data, size);
+    const std::u16string name = takeText(data, size);
+    const auto rule = parseRule(search, replace);
+    if (!rule) {
+        return 0;
+    }
+    const auto length = static_cast<Position>(name.size());
+    const TransformResult result = transformName(name, *rule);
+    if (result.verdict == TransformVerdict::NotTarget) {
+        return 0;
+    }
+    check((result.verdict == TransformVerdict::TooLong) == (result.newName.size() > 259));
+    if (rule->moveKind == MoveKind::Replace || rule->mode <= RuleMode::InsertFromEnd) {
+        // The replacement text stands in the new name, which otherwise keeps the old characters.
+        check(result.newName.find(rule->replaceText) != std::u16string::npos);
+        if (rule->mode >= RuleMode::RangeFromStart) {
+            // At least one character of the name was replaced.
+            check(result.newName.size() < name.size() + rule->replaceText.size());
+        }
+    } else {
+        // A move only reorders: same length, same characters.
+        check(static_cast<Position>(result.newName.size()) == length);
+        std::u16string before = name, after = result.newName;
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        check(before == after);
+    }
+    if (rule->mode == RuleMode::SearchReplace) {
+        const std::size_t at = name.find(rule->searchText);
+        check(result.newName ==
+              name.substr(0, at) + rule->replaceText + name.substr(at + rule->searchText.size()));
+    }
+    if (rule->mode == RuleMode::InsertFromStart || rule->mode == RuleMode::InsertFromEnd) {
+        check(result.newName.size() == name.size() + rule->replaceText.size());
+    }
+    return 0;
+}
