@@ -1,0 +1,222 @@
+#include "batch/profile_store.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <unordered_map>
+
+#include "batch/ini_document.h"
+#include "batch/ini_encoding.h"
+#include "platform/file_io.h"
+#include "platform/text.h"
+
+namespace yolt {
+namespace {
+
+// What we last read or wrote of one file. It is trusted only while the file's stamp on disk is
+// unchanged, which costs one stat-like call per operation instead of a read and a parse; the
+// rename log's thousands of records are written and read back in linear time this way.
+struct CachedFile {
+    std::optional<FileStamp> stamp;  // nullopt: the file does not exist
+    IniEncoding encoding = IniEncoding::Utf8;
+    bool exact = true;  // see DecodedIni
+    IniDocument document;
+};
+
+std::unordered_map<std::u16string, CachedFile> theCache;
+
+// The cached file, brought up to date with the disk; nullptr when the file exists but cannot be
+// read, which no operation may mistake for a missing file.
+CachedFile* current(const std::u16string& path) {
+    const std::optional<FileStamp> stamp = fileStamp(path);
+    const auto found = theCache.find(path);
+    if (found != theCache.end() && found->second.stamp == stamp) {
+        return &found->second;
+    }
+    CachedFile fresh;
+    DecodedIni decoded;
+    if (stamp) {
+        const std::optional<FileContents> contents = readWholeFile(path);
+        if (!contents) {
+            theCache.erase(path);
+            return nullptr;
+        }
+        fresh.stamp = contents->stamp;
+        decoded = decodeIni(contents->bytes);
+    } else {
+        decoded.encoding = newIniEncoding();
+    }
+    fresh.encoding = decoded.encoding;
+    fresh.exact = decoded.exact;
+    fresh.document = parseIni(std::move(decoded.text));
+    CachedFile& entry = theCache[path];
+    entry = std::move(fresh);
+    return &entry;
+}
+
+bool isEmptyFile(const CachedFile& file) {
+    return !file.stamp || file.stamp->size == 0;
+}
+
+// Carries out `edit`: an append stays an append while the file's encoding can hold the new text;
+// anything else replaces the file as a whole, in UTF-16LE when its own encoding cannot hold
+// `added` or is a code page (which is only ever read, never written back).
+bool apply(const std::u16string& path, CachedFile& file, const IniEdit& edit,
+           std::initializer_list<std::u16string_view> added) {
+    IniEncoding encoding = file.encoding;
+    bool keepsEncoding = encoding != IniEncoding::Legacy;
+    for (std::u16string_view text : added) {
+        keepsEncoding = keepsEncoding && canHold(encoding, text);
+    }
+    if (!keepsEncoding) {
+        encoding = IniEncoding::Utf16Le;
+    }
+    const bool empty = isEmptyFile(file);
+    if (edit.append && (empty || (keepsEncoding && file.exact))) {
+        std::string bytes(empty ? byteOrderMark(encoding) : std::string_view());
+        bytes += encodeIni(encoding, edit.text);
+        const std::optional<FileStamp> stamp = appendToFile(path, bytes);
+        if (!stamp) {
+            theCache.erase(path);
+            return false;
+        }
+        file.stamp = stamp;
+        file.encoding = encoding;
+        appendIni(file.document, edit.text);
+        return true;
+    }
+    std::u16string text = edit.append ? file.document.text + edit.text : edit.text;
+    std::string bytes(byteOrderMark(encoding));
+    bytes += encodeIni(encoding, text);
+    const std::optional<FileStamp> stamp = replaceWholeFile(path, bytes);
+    if (!stamp) {
+        theCache.erase(path);
+        return false;
+    }
+    file.stamp = stamp;
+    file.encoding = encoding;
+    file.exact = true;
+    file.document = parseIni(std::move(text));
+    return true;
+}
+
+bool holdsLineBreak(std::u16string_view text) {
+    return text.find_first_of(u"\r\n") != std::u16string_view::npos;
+}
+
+bool isBlank(char16_t unit) {
+    return unit == u' ' || unit == u'\t';
+}
+
+// Names are the program's own; these are the ones that could not be found again once written.
+bool isSectionName(std::u16string_view name) {
+    return !name.empty() && !holdsLineBreak(name) && name.find(u']') == std::u16string_view::npos;
+}
+
+bool isKeyName(std::u16string_view name) {
+    return !name.empty() && !holdsLineBreak(name) && name.find(u'=') == std::u16string_view::npos &&
+           !isBlank(name.front()) && !isBlank(name.back()) && name.front() != u';' &&
+           name.front() != u'[';
+}
+
+// "%d" with a precision of `minimum` digits, as wsprintfW writes it.
+std::u16string digitsOf(int number, std::size_t minimum) {
+    std::uint32_t magnitude = static_cast<std::uint32_t>(number);
+    if (number < 0) {
+        magnitude = 0u - magnitude;
+    }
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (digits.size() < minimum) {
+        digits.insert(0, minimum - digits.size(), u'0');
+    }
+    if (number < 0) {
+        digits.insert(0, 1, u'-');
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::u16string readText(const std::u16string& file, std::u16string_view section,
+                        std::u16string_view key) {
+    const CachedFile* cached = current(file);
+    if (cached == nullptr) {
+        return {};
+    }
+    const std::optional<std::u16string_view> value = findValue(cached->document, section, key);
+    if (!value) {
+        return {};
+    }
+    // The platform's 260-unit buffer: the value is cut, never refused.
+    return std::u16string(value->substr(0, kMaxTextLength));
+}
+
+int readInt(const std::u16string& file, std::u16string_view section, std::u16string_view key) {
+    const std::u16string text = readText(file, section, key);
+    std::size_t at = 0;
+    while (at < text.size() && isBlank(text[at])) {
+        ++at;
+    }
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
+        negative = text[at++] == u'-';
+    }
+    std::int64_t magnitude = 0;
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
+        magnitude = std::min(limit, magnitude * 10 + (text[at] - u'0'));
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+bool writeText(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+               std::u16string_view value, ValueForm form) {
+    if (holdsLineBreak(value) || !isSectionName(section) || !isKeyName(key)) {
+        return false;
+    }
+    CachedFile* cached = current(file);
+    if (cached == nullptr) {
+        return false;
+    }
+    const std::optional<IniEdit> edit = setValue(cached->document, section, key, value, form);
+    return !edit || apply(file, *cached, *edit, {section, key, value});
+}
+
+bool writeInt(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+              int value) {
+    return writeText(file, section, key, decimalName(value), ValueForm::Bare);
+}
+
+bool deleteKey(const std::u16string& file, std::u16string_view section, std::u16string_view key) {
+    CachedFile* cached = current(file);
+    if (cached == nullptr) {
+        return false;
+    }
+    const std::optional<IniEdit> edit = removeKey(cached->document, section, key);
+    return !edit || apply(file, *cached, *edit, {});
+}
+
+bool deleteSection(const std::u16string& file, std::u16string_view section) {
+    CachedFile* cached = current(file);
+    if (cached == nullptr) {
+        return false;
+    }
+    const std::optional<IniEdit> edit = removeSection(cached->document, section);
+    return !edit || apply(file, *cached, *edit, {});
+}
+
+std::u16string decimalName(int number) {
+    return digitsOf(number, 1);
+}
+
+std::u16string twoDigitName(int number) {
+    return digitsOf(number, 2);
+}
+
+}  // namespace yolt

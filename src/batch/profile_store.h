@@ -1,0 +1,43 @@
+// INI files: the settings file and the logs. Behaves as the platform's profile-string functions
+// do (GetPrivateProfileStringW and friends) for reading, and differs where those lose data:
+// every value written reads back identical, no character is ever replaced, and a file is never
+// left half-written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace yolt {
+
+// How a value is stored. Quoted: always between double quotes (candidate and history texts).
+// Bare: as it is, unless it would not read back identical (leading or trailing blanks, or
+// enclosing quotes), in which case it too is quoted (log paths, counts).
+enum class ValueForm { Quoted, Bare };
+
+// The stored value without its enclosing quotes, at most kMaxTextLength units; "" when the file,
+// section or key is missing.
+std::u16string readText(const std::u16string& file, std::u16string_view section,
+                        std::u16string_view key);
+
+// The stored value read as a decimal number ("42abc" is 42, "abc" is 0); 0 when missing.
+int readInt(const std::u16string& file, std::u16string_view section, std::u16string_view key);
+
+// Creates the file, section and key as needed, or replaces the key's value. Refuses (returns
+// false, writes nothing) a value holding CR or LF, which cannot stand on one line; also false
+// when the file cannot be written.
+bool writeText(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+               std::u16string_view value, ValueForm form);
+bool writeInt(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+              int value);
+
+// Removes the key's line; the section header stays.
+bool deleteKey(const std::u16string& file, std::u16string_view section, std::u16string_view key);
+
+// Removes the section's header and all its lines.
+bool deleteSection(const std::u16string& file, std::u16string_view section);
+
+// Section and key names made from numbers: "%d" and "%.2d".
+std::u16string decimalName(int number);
+std::u16string twoDigitName(int number);
+
+}  // namespace yolt

@@ -1,0 +1,40 @@
+// Whole-file reading and writing for the profile store: read a file with a stamp that tells
+// whether it changed since, append to it, or replace it as a whole without ever leaving it
+// half-written. Every write is handed to the operating system before the call returns.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace yolt {
+
+// Changes whenever the file is replaced, deleted, or written by anyone.
+struct FileStamp {
+    std::uint64_t identity = 0;  // inode (Linux), creation time (Windows)
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;   // last write time in the platform's finest unit
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct FileContents {
+    std::string bytes;
+    FileStamp stamp;
+};
+
+// The file's stamp; nullopt when it does not exist or cannot be read.
+std::optional<FileStamp> fileStamp(const std::u16string& path);
+
+// The whole file and its stamp; nullopt when it does not exist or cannot be read.
+std::optional<FileContents> readWholeFile(const std::u16string& path);
+
+// Appends `bytes`, creating the file when missing. Returns the stamp after the write, nullopt on
+// failure (then nothing was appended, as far as the platform tells).
+std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes);
+
+// Replaces the file's contents with `bytes` by writing a new file beside it and swapping it in, so
+// a crash leaves either the old or the new file. Returns the stamp of the new file.
+std::optional<FileStamp> replaceWholeFile(const std::u16string& path, std::string_view bytes);
+
+}  // namespace yolt
