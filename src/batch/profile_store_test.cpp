@@ -272,15 +272,23 @@ TEST(ProfileStore, UnicodeFilesKeepTheirEncoding) {
 }
 
 TEST(ProfileStore, AValueItsUtf8FileCannotHoldTurnsTheFileIntoUtf16) {
-    const std::u16string lone = u"a\xD800z";
+    std::vector<std::u16string> values = {u"a\xD800z", u"\xDFFF"};
+#ifdef _WIN32
+    // A Windows name may hold any lone surrogate, also those that stand for bytes on Linux.
+    values.push_back(u"\xDCFF");
+#endif
     TempFolder folder;
-    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
-        const std::u16string name = mark.empty() ? u"plain.ini" : u"marked.ini";
-        const std::u16string file = folder.write(name, mark + "[a]\r\nx=日本\r\n");
-        EXPECT_TRUE(writeText(file, u"b", u"y", lone, ValueForm::Bare));
-        EXPECT_EQ(folder.read(name), withUtf16Mark(u"[a]\r\nx=日本\r\n[b]\r\ny=a\xD800z\r\n"));
-        EXPECT_EQ(readText(freshReader(folder, name), u"a", u"x"), u"日本");
-        EXPECT_EQ(readText(freshReader(folder, name), u"b", u"y"), lone);
+    int number = 0;
+    for (const std::u16string& value : values) {
+        for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+            const std::u16string name = decimalName(number++) + u".ini";
+            const std::u16string file = folder.write(name, mark + "[a]\r\nx=日本\r\n");
+            EXPECT_TRUE(writeText(file, u"b", u"y", value, ValueForm::Bare));
+            EXPECT_EQ(folder.read(name),
+                      withUtf16Mark(u"[a]\r\nx=日本\r\n[b]\r\ny=" + value + u"\r\n"));
+            EXPECT_EQ(readText(freshReader(folder, name), u"a", u"x"), u"日本");
+            EXPECT_EQ(readText(freshReader(folder, name), u"b", u"y"), value);
+        }
     }
 }
 
