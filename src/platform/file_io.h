@@ -14,7 +14,7 @@ namespace yolt {
 struct FileStamp {
     std::uint64_t identity = 0;  // inode (Linux), creation time (Windows)
     std::uint64_t size = 0;
-    std::int64_t modified = 0;   // last write time in the platform's finest unit
+    std::int64_t modified = 0;  // last write time in the platform's finest unit
     bool operator==(const FileStamp&) const = default;
 };
 
