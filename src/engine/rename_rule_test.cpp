@@ -88,7 +88,10 @@ TEST(ParseRule, RefusesWithExactlyOneMessageOwnedByTheMainWindow) {
         {u"", u"a:b", kNameCharacterMessage},
     };
     for (const char16_t c : std::u16string_view(u"\\/:*?\"<>|")) {
+        WarningCapture capture;
         EXPECT_FALSE(parseRule(u"abc", std::u16string(u"x") + c).has_value());
+        EXPECT_EQ(capture.texts(),
+                  std::vector<std::u16string>{std::u16string(kNameCharacterMessage)});
     }
     int dialog = 0;
     setMainWindow(&dialog);

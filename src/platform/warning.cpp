@@ -2,6 +2,8 @@
 
 #include "platform/warning_presentation.h"
 
+#include <utility>
+
 namespace yolt {
 namespace {
 std::u16string theCaption;
@@ -21,8 +23,8 @@ void showWarning(WindowHandle owner, std::u16string_view text) {
     }
 }
 
-void setWarningSink(WarningSink sink) {
-    theSink = std::move(sink);
+WarningSink setWarningSink(WarningSink sink) {
+    return std::exchange(theSink, std::move(sink));
 }
 
 }  // namespace yolt

@@ -25,10 +25,10 @@ void setWarningCaption(std::u16string_view caption);
 void showWarning(WindowHandle owner, std::u16string_view text);
 
 // Replaces the platform's presentation: while a sink is set, every warning goes to it instead
-// (tests observe warnings this way without blocking; the command line prints them). Pass an empty
-// function to restore the default.
+// (tests observe warnings this way without blocking; the command line prints them). An empty
+// function restores the default. Returns the sink it replaces.
 using WarningSink = std::function<void(const Warning&)>;
-void setWarningSink(WarningSink sink);
+WarningSink setWarningSink(WarningSink sink);
 
 // Linux: the warnings shown since the last call, oldest first. Always empty on Windows.
 std::vector<Warning> takeRecordedWarnings();

@@ -2,12 +2,11 @@
 
 namespace yolt {
 
-WarningCapture::WarningCapture() {
-    setWarningSink([this](const Warning& warning) { warnings_.push_back(warning); });
-}
+WarningCapture::WarningCapture()
+    : previous_(setWarningSink([this](const Warning& warning) { warnings_.push_back(warning); })) {}
 
 WarningCapture::~WarningCapture() {
-    setWarningSink({});
+    setWarningSink(std::move(previous_));
 }
 
 std::vector<std::u16string> WarningCapture::texts() const {

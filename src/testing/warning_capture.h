@@ -20,6 +20,7 @@ class WarningCapture {
 
   private:
     std::vector<Warning> warnings_;
+    WarningSink previous_;
 };
 
 }  // namespace yolt

@@ -1,0 +1,97 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/files_posix.h"
+#include "platform/text.h"
+
+namespace yolt {
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+bool renameByLink(const std::string& from, const std::string& to) {
+    if (link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    if (unlink(from.c_str()) != 0) {
+        unlink(to.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool renameFile(const std::u16string& from, const std::u16string& to) {
+    const std::string source = toUtf8(from);
+    const std::string target = toUtf8(to);
+    // RENAME_NOREPLACE refuses a path renamed to itself; Windows lets it succeed untouched.
+    if (source == target) {
+        return exists(source);
+    }
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    // Only a filesystem without RENAME_NOREPLACE gets the non-atomic way; never a plain rename(),
+    // which would replace an existing file.
+    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+        return renameByLink(source, target);
+    }
+    return false;
+}
+
+bool deleteFile(const std::u16string& path) {
+    return unlink(toUtf8(path).c_str()) == 0;
+}
+
+bool fileExists(const std::u16string& path) {
+    return !path.empty() && exists(toUtf8(path));
+}
+
+PathKind pathKind(const std::u16string& path) {
+    if (path.empty()) {
+        return PathKind::Missing;
+    }
+    const std::string bytes = toUtf8(path);
+    struct stat info;
+    if (stat(bytes.c_str(), &info) == 0) {
+        return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
+    }
+    return exists(bytes) ? PathKind::File : PathKind::Missing;
+}
+
+std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
+    struct stat info;
+    if (stat(toUtf8(path).c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return FolderIdentity{static_cast<std::uint64_t>(info.st_dev),
+                          static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<std::vector<std::u16string>> listFolder(const std::u16string& path) {
+    DIR* folder = opendir(toUtf8(path).c_str());
+    if (folder == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::u16string> names;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(toUtf16(name));
+        }
+    }
+    closedir(folder);
+    return names;
+}
+
+}  // namespace yolt

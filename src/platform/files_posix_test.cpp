@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/files_posix.h"
+#include "platform/text.h"
+#include "testing/temp_folder.h"
+
+namespace yolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FilesPosix, NamesThatAreNotUtf8SurviveExactly) {
+    TempFolder folder;
+    const std::string rawName = "bad\xFF\xFEname \x80 ";  // invalid UTF-8 and a trailing blank
+    const std::u16string name = toUtf16(rawName);
+    folder.write(name, "x");
+    const auto names = listFolder(folder.path());
+    ASSERT_TRUE(names.has_value());
+    ASSERT_EQ(names->size(), 1u);
+    EXPECT_EQ((*names)[0], name);
+    EXPECT_TRUE(renameFile(folder.path(name), folder.path(name + u"2")));
+    EXPECT_TRUE(fs::exists(nativePath(folder.path()) / (rawName + "2")));
+}
+
+TEST(FilesPosix, LinksToFoldersAreFoldersAndDanglingLinksAreFiles) {
+    TempFolder folder;
+    folder.makeFolder(u"real");
+    fs::create_directory_symlink(nativePath(folder.path(u"real")),
+                                 nativePath(folder.path(u"link")));
+    fs::create_symlink(nativePath(folder.path(u"gone")), nativePath(folder.path(u"dangling")));
+    EXPECT_EQ(pathKind(folder.path(u"link")), PathKind::Folder);
+    EXPECT_EQ(folderIdentity(folder.path(u"link")), folderIdentity(folder.path(u"real")));
+    EXPECT_EQ(pathKind(folder.path(u"dangling")), PathKind::File);
+    EXPECT_TRUE(fileExists(folder.path(u"dangling")));
+    EXPECT_TRUE(renameFile(folder.path(u"dangling"), folder.path(u"moved")));
+    EXPECT_TRUE(fs::is_symlink(nativePath(folder.path(u"moved"))));
+}
+
+TEST(FilesPosix, TheLinkFallbackNeverReplacesAndLeavesNoSecondName) {
+    TempFolder folder;
+    const std::string a = toUtf8(folder.write(u"a", "A"));
+    const std::string b = toUtf8(folder.write(u"b", "B"));
+    EXPECT_FALSE(renameByLink(a, b));
+    EXPECT_EQ(folder.read(u"b"), "B");
+    EXPECT_TRUE(renameByLink(a, toUtf8(folder.path(u"c"))));
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"b", u"c"}));
+    folder.makeFolder(u"dir");
+    EXPECT_FALSE(renameByLink(toUtf8(folder.path(u"dir")), toUtf8(folder.path(u"dir2"))));
+    EXPECT_TRUE(folder.exists(u"dir"));
+}
+
+}  // namespace
+}  // namespace yolt

@@ -1,0 +1,92 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "testing/temp_folder.h"
+
+namespace yolt {
+namespace {
+
+TEST(RenameFile, RenamesButNeverReplaces) {
+    TempFolder folder;
+    const auto a = folder.write(u"a.txt", "A");
+    const auto b = folder.write(u"b.txt", "B");
+    EXPECT_FALSE(renameFile(a, b));
+    EXPECT_EQ(folder.read(u"a.txt"), "A");
+    EXPECT_EQ(folder.read(u"b.txt"), "B");
+
+    EXPECT_TRUE(renameFile(a, folder.path(u"c.txt")));
+    EXPECT_FALSE(folder.exists(u"a.txt"));
+    EXPECT_EQ(folder.read(u"c.txt"), "A");
+
+    EXPECT_FALSE(renameFile(a, folder.path(u"d.txt")));  // source gone
+    EXPECT_FALSE(folder.exists(u"d.txt"));
+}
+
+TEST(RenameFile, ToItselfSucceedsWithoutTouchingTheFile) {
+    TempFolder folder;
+    const auto a = folder.write(u"a.txt", "A");
+    const auto before = std::filesystem::last_write_time(nativePath(a));
+    EXPECT_TRUE(renameFile(a, a));
+    EXPECT_EQ(folder.read(u"a.txt"), "A");
+    EXPECT_EQ(std::filesystem::last_write_time(nativePath(a)), before);
+    EXPECT_FALSE(renameFile(folder.path(u"missing"), folder.path(u"missing")));
+}
+
+TEST(RenameFile, MovesFoldersToo) {
+    TempFolder folder;
+    folder.write(u"sub/x.txt", "X");
+    EXPECT_TRUE(renameFile(folder.path(u"sub"), folder.path(u"moved")));
+    EXPECT_EQ(folder.read(u"moved/x.txt"), "X");
+}
+
+TEST(DeleteFileAndFileExists, FollowTheFileOnDisk) {
+    TempFolder folder;
+    const auto a = folder.write(u"a.txt");
+    EXPECT_TRUE(fileExists(a));
+    EXPECT_TRUE(fileExists(folder.path()));
+    EXPECT_FALSE(fileExists(u""));
+    EXPECT_TRUE(deleteFile(a));
+    EXPECT_FALSE(fileExists(a));
+    EXPECT_FALSE(deleteFile(a));
+}
+
+TEST(PathKind, TellsFilesFromFolders) {
+    TempFolder folder;
+    folder.write(u"sub/x.txt");
+    EXPECT_EQ(pathKind(folder.path(u"sub")), PathKind::Folder);
+    EXPECT_EQ(pathKind(folder.path(u"sub/x.txt")), PathKind::File);
+    EXPECT_EQ(pathKind(folder.path(u"nothing")), PathKind::Missing);
+    EXPECT_EQ(pathKind(u""), PathKind::Missing);
+}
+
+TEST(ListFolder, ListsEveryEntryButTheDotEntries) {
+    TempFolder folder;
+    folder.write(u"one.txt");
+    folder.write(u".hidden");
+    folder.write(u"日本語 ファイル.txt");
+    folder.makeFolder(u"sub");
+    auto names = listFolder(folder.path());
+    ASSERT_TRUE(names.has_value());
+    std::sort(names->begin(), names->end());
+    const std::vector<std::u16string> expected = {u".hidden", u"one.txt", u"sub",
+                                                  u"日本語 ファイル.txt"};
+    EXPECT_EQ(*names, expected);
+    EXPECT_FALSE(listFolder(folder.path(u"nothing")).has_value());
+}
+
+TEST(FolderIdentity, IsTheSameForTheSameFolderOnly) {
+    TempFolder folder;
+    folder.makeFolder(u"a");
+    folder.makeFolder(u"b");
+    const auto a = folderIdentity(folder.path(u"a"));
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(folderIdentity(folder.path(u"a")), a);
+    EXPECT_NE(folderIdentity(folder.path(u"b")), a);
+    EXPECT_FALSE(folderIdentity(folder.path(u"c")).has_value());
+}
+
+}  // namespace
+}  // namespace yolt

@@ -1,0 +1,84 @@
+#include <windows.h>
+
+#include "platform/files.h"
+#include "platform/text.h"
+#include "platform/wide.h"
+
+namespace yolt {
+namespace {
+
+// Folders deeper than the classic path limit can still be walked (their files then fail to
+// rename as too long, visibly) through the "\\?\" form, which only absolute paths have.
+std::u16string queryForm(const std::u16string& path) {
+    if (path.size() < MAX_PATH - 12) {
+        return path;
+    }
+    if (path.size() > 2 && path[1] == u':' && path[2] == u'\\') {
+        return u"\\\\?\\" + path;
+    }
+    if (path.starts_with(u"\\\\") && !path.starts_with(u"\\\\?\\")) {
+        return u"\\\\?\\UNC\\" + path.substr(2);
+    }
+    return path;
+}
+
+}  // namespace
+
+bool renameFile(const std::u16string& from, const std::u16string& to) {
+    if (from == to) {
+        return fileExists(from);
+    }
+    return MoveFileExW(wide(from), wide(to), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool deleteFile(const std::u16string& path) {
+    return DeleteFileW(wide(path)) != 0;
+}
+
+bool fileExists(const std::u16string& path) {
+    return GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES;
+}
+
+PathKind pathKind(const std::u16string& path) {
+    const DWORD attributes = GetFileAttributesW(wide(queryForm(path)));
+    if (path.empty() || attributes == INVALID_FILE_ATTRIBUTES) {
+        return PathKind::Missing;
+    }
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File;
+}
+
+std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
+    const HANDLE folder = CreateFileW(wide(queryForm(path)), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(folder, &info) != 0;
+    CloseHandle(folder);
+    if (!known) {
+        return std::nullopt;
+    }
+    return FolderIdentity{info.dwVolumeSerialNumber,
+                          (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+std::optional<std::vector<std::u16string>> listFolder(const std::u16string& path) {
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW(wide(queryForm(path + u"\\*.*")), &entry);
+    if (search == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    std::vector<std::u16string> names;
+    do {
+        std::u16string name = fromWide(entry.cFileName);
+        if (name != u"." && name != u"..") {
+            names.push_back(std::move(name));
+        }
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return names;
+}
+
+}  // namespace yolt

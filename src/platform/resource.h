@@ -1,0 +1,20 @@
+// Identifiers of the main dialog and its controls, shared by the resource script and the code
+// that drives the dialog. Plain #defines so that the resource compiler reads them too.
+#pragma once
+
+#define IDD_MAIN 101
+
+#define IDC_CANDIDATE_GROUP 1001
+#define IDC_CANDIDATES 1002
+#define IDC_FIND_GROUP 1003
+#define IDC_FIND 1004
+#define IDC_REPLACE_GROUP 1005
+#define IDC_REPLACE 1006
+#define IDC_CLEAR_HISTORY 1007
+#define IDC_LAST_RUN_GROUP 1008
+#define IDC_SHOW_LOG 1009
+#define IDC_SHOW_ERRORS 1010
+#define IDC_UNDO 1011
+#define IDC_EDIT_CANDIDATE 1012
+#define IDC_REGISTER_CANDIDATE 1013
+#define IDC_DELETE_CANDIDATE 1014

@@ -1,0 +1,39 @@
+// Test helper: a real, empty temporary folder, removed with everything in it when it goes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yolt {
+
+// The std::filesystem path for one of our UTF-16 paths (on Linux through the lossless bytes).
+std::filesystem::path nativePath(std::u16string_view path);
+std::u16string fromNativePath(const std::filesystem::path& path);
+
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder itself, and `relative` inside it (with the platform's separators).
+    const std::u16string& path() const { return path_; }
+    std::u16string path(std::u16string_view relative) const;
+
+    // Creates a file (and its missing parent folders) holding `bytes`; returns its path.
+    std::u16string write(std::u16string_view relative, std::string_view bytes = "") const;
+    std::u16string makeFolder(std::u16string_view relative) const;
+    std::string read(std::u16string_view relative) const;
+    bool exists(std::u16string_view relative) const;
+
+    // The names of the files under the folder, relative and sorted, "/"-separated.
+    std::vector<std::u16string> files() const;
+
+  private:
+    std::u16string path_;
+};
+
+}  // namespace yolt

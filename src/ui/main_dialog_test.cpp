@@ -1,0 +1,180 @@
+#include "ui/main_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "batch/program_files.h"
+#include "batch/rename_log.h"
+#include "batch/rename_run.h"
+#include "platform/resource.h"
+#include "platform/shell.h"
+#include "testing/temp_folder.h"
+#include "testing/warning_capture.h"
+#include "ui/dialog_harness.h"
+
+namespace yolt {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MainDialog : public ::testing::Test {
+  protected:
+    void SetUp() override { setProgramFiles(deriveProgramFiles(folder.path(u"yolt.exe"))); }
+    void TearDown() override {
+        setProgramFiles({});
+        setArgumentPaths({});
+    }
+
+    TempFolder folder;
+    WarningCapture warnings;
+};
+
+TEST_F(MainDialog, WithoutPathsOrLogsOnlyTheMaintenanceButtonsAreEnabled) {
+    DialogHarness dialog;
+    EXPECT_FALSE(dialog.enabled(IDOK));
+    EXPECT_FALSE(dialog.enabled(IDC_SHOW_LOG));
+    EXPECT_FALSE(dialog.enabled(IDC_SHOW_ERRORS));
+    EXPECT_FALSE(dialog.enabled(IDC_UNDO));
+    EXPECT_TRUE(dialog.enabled(IDCANCEL));
+    EXPECT_TRUE(dialog.enabled(IDC_CLEAR_HISTORY));
+}
+
+TEST_F(MainDialog, WithPathsAndLogsEverythingStartsEnabled) {
+    folder.write(u"yolt.log.ini", "[n]\r\nn=0\r\n");
+    folder.write(u"yolt.err.ini", "");
+    setArgumentPaths({folder.path(u"files")});
+    DialogHarness dialog;
+    for (const int id : {IDOK, IDC_SHOW_LOG, IDC_SHOW_ERRORS, IDC_UNDO}) {
+        EXPECT_TRUE(dialog.enabled(id)) << id;
+    }
+}
+
+TEST_F(MainDialog, OkRenamesWithTheTypedTextsAndEndsWithOne) {
+    folder.write(u"files/abc1.txt");
+    folder.write(u"files/sub/abc2.txt");
+    setArgumentPaths({folder.path(u"files")});
+    DialogHarness dialog;
+    dialog.setText(IDC_FIND, u"abc");
+    dialog.setText(IDC_REPLACE, u"名前");
+    dialog.command(IDOK);
+    ASSERT_TRUE(dialog.ended());
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_TRUE(folder.exists(u"files/名前1.txt"));
+    EXPECT_TRUE(folder.exists(u"files/sub/名前2.txt"));
+    EXPECT_EQ(readRecordCount(programFiles().renameLog), 2);
+    EXPECT_TRUE(warnings.warnings().empty());
+}
+
+TEST_F(MainDialog, ARunWithErrorsStaysOpenWithItsTexts) {
+    folder.write(u"files/ab.txt");
+    folder.write(u"files/cb.txt");
+    setArgumentPaths({folder.path(u"files")});
+    DialogHarness dialog;
+    dialog.setText(IDC_FIND, u"\\1-1");  // both files become "b.txt"
+    dialog.setText(IDC_REPLACE, u"");
+    dialog.command(IDOK);
+    EXPECT_FALSE(dialog.ended(300ms));
+    EXPECT_EQ(dialog.text(IDC_FIND), u"\\1-1");
+    EXPECT_EQ(warnings.texts(), (std::vector<std::u16string>{std::u16string(kErrorsMessage)}));
+    EXPECT_TRUE(dialog.enabled(IDC_SHOW_ERRORS));
+    EXPECT_TRUE(dialog.enabled(IDC_UNDO));
+}
+
+TEST_F(MainDialog, OkWithBothTextsEmptyDoesNothing) {
+    folder.write(u"files/abc.txt");
+    setArgumentPaths({folder.path(u"files")});
+    DialogHarness dialog;
+    dialog.command(IDOK);
+    EXPECT_FALSE(dialog.ended(300ms));
+    EXPECT_TRUE(folder.exists(u"files/abc.txt"));
+    EXPECT_TRUE(warnings.warnings().empty());
+}
+
+TEST_F(MainDialog, ARuleMessageIsOwnedByTheDialog) {
+    setArgumentPaths({folder.path(u"files")});
+    DialogHarness dialog;
+    dialog.setText(IDC_FIND, u"\\0");
+    dialog.command(IDOK);
+    ASSERT_EQ(warnings.warnings().size(), 1u);
+    EXPECT_EQ(warnings.warnings()[0].owner, dialog.window());
+    EXPECT_EQ(warnings.warnings()[0].caption, programFiles().basePath);
+}
+
+TEST_F(MainDialog, CancelEndsWithTwo) {
+    DialogHarness dialog;
+    dialog.command(IDCANCEL);
+    ASSERT_TRUE(dialog.ended());
+    EXPECT_EQ(dialog.result(), IDCANCEL);
+}
+
+TEST_F(MainDialog, UndoRestoresAndUndoAgainRedoes) {
+    folder.write(u"files/abc1.txt");
+    folder.write(u"files/abc2.txt");
+    setArgumentPaths({folder.path(u"files")});
+    {
+        DialogHarness dialog;
+        dialog.setText(IDC_FIND, u"abc");
+        dialog.setText(IDC_REPLACE, u"x");
+        dialog.command(IDOK);
+        ASSERT_TRUE(dialog.ended());
+    }
+    DialogHarness dialog;
+    EXPECT_TRUE(dialog.enabled(IDC_UNDO));
+    dialog.command(IDC_UNDO);
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/abc1.txt", u"files/abc2.txt",
+                                                           u"yolt.ini", u"yolt.log.ini"}));
+    dialog.command(IDC_UNDO);
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/x1.txt", u"files/x2.txt",
+                                                           u"yolt.ini", u"yolt.log.ini"}));
+    EXPECT_TRUE(warnings.warnings().empty());
+    EXPECT_FALSE(dialog.ended(0ms));
+}
+
+TEST_F(MainDialog, APartialUndoFailureIsReportedAndTheButtonsFollow) {
+    folder.write(u"files/abc1.txt");
+    folder.write(u"files/abc2.txt");
+    setArgumentPaths({folder.path(u"files")});
+    DialogHarness dialog;
+    dialog.setText(IDC_FIND, u"abc");
+    dialog.setText(IDC_REPLACE, u"x");
+    dialog.command(IDOK);
+    ASSERT_TRUE(dialog.ended());
+
+    std::filesystem::remove(nativePath(folder.path(u"files/x1.txt")));
+    DialogHarness again;
+    again.command(IDC_UNDO);
+    EXPECT_EQ(warnings.texts(), (std::vector<std::u16string>{std::u16string(kErrorsMessage)}));
+    EXPECT_TRUE(folder.exists(u"files/abc2.txt"));
+    EXPECT_EQ(readRecordCount(programFiles().renameLog), 1);
+    EXPECT_TRUE(again.enabled(IDC_SHOW_LOG));
+    EXPECT_TRUE(again.enabled(IDC_SHOW_ERRORS));
+    EXPECT_TRUE(again.enabled(IDC_UNDO));
+}
+
+TEST_F(MainDialog, TheLogButtonsOpenTheLogsThroughTheShell) {
+    folder.write(u"yolt.log.ini", "[n]\r\nn=0\r\n");
+    folder.write(u"yolt.err.ini", "");
+    std::vector<ShellOpen> opened;
+    const ShellOpenSink previous =
+        setShellOpenSink([&](const ShellOpen& open) { opened.push_back(open); });
+    DialogHarness dialog;
+    dialog.command(IDC_SHOW_LOG);
+    dialog.command(IDC_SHOW_ERRORS);
+    setShellOpenSink(previous);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].owner, dialog.window());
+    EXPECT_EQ(opened[0].path, programFiles().renameLog);
+    EXPECT_EQ(opened[1].path, programFiles().errorLog);
+}
+
+TEST_F(MainDialog, IsCentredOnTheDesktop) {
+    DialogHarness dialog;
+    RECT window;
+    GetWindowRect(dialog.window(), &window);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_EQ(window.left, (screenWidth - (window.right - window.left)) / 2);
+    EXPECT_EQ(window.top, (screenHeight - (window.bottom - window.top)) / 2);
+}
+
+}  // namespace
+}  // namespace yolt
