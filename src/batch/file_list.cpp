@@ -12,11 +12,12 @@ bool isFull(const FileList& list) {
     return list.paths.size() >= kMaxFiles;
 }
 
-void walk(FileList& list, const std::u16string& path, std::vector<FolderIdentity>& walking) {
+void walk(FileList& list, const std::u16string& path, PathKind kind,
+          std::vector<FolderIdentity>& walking) {
     if (isFull(list)) {
         return;
     }
-    switch (pathKind(path)) {
+    switch (kind) {
         case PathKind::Missing:
             return;
         case PathKind::File:
@@ -29,15 +30,17 @@ void walk(FileList& list, const std::u16string& path, std::vector<FolderIdentity
     if (identity && std::find(walking.begin(), walking.end(), *identity) != walking.end()) {
         return;
     }
-    const auto names = listFolder(path);
-    if (!names) {
+    const auto entries = listFolder(path);
+    if (!entries) {
         return;
     }
     if (identity) {
         walking.push_back(*identity);
     }
-    for (const std::u16string& name : *names) {
-        walk(list, path + kPathSeparator + name, walking);
+    for (const FolderEntry& entry : *entries) {
+        std::u16string child = path + kPathSeparator + entry.name;
+        const PathKind childKind = entry.kind ? *entry.kind : pathKind(child);
+        walk(list, child, childKind, walking);
         if (isFull(list)) {
             break;
         }
@@ -51,7 +54,7 @@ void walk(FileList& list, const std::u16string& path, std::vector<FolderIdentity
 
 bool collectFiles(FileList& list, const std::u16string& path) {
     std::vector<FolderIdentity> walking;
-    walk(list, path, walking);
+    walk(list, path, pathKind(path), walking);
     return !isFull(list);
 }
 

@@ -1,5 +1,7 @@
 #include "batch/ini_document.h"
 
+#include <algorithm>
+
 namespace yolt {
 namespace {
 
@@ -198,25 +200,16 @@ std::optional<std::u16string_view> findValue(const IniDocument& document,
 std::optional<IniEdit> setValue(const IniDocument& document, std::u16string_view section,
                                 std::u16string_view key, std::u16string_view value,
                                 ValueForm form) {
+    const ProfileEntry only[] = {{key, value}};
+    if (auto edit = addSection(document, section, only, form)) {
+        return edit;
+    }
     std::u16string entry(key);
     entry += u'=';
     entry += storedForm(value, form);
     const std::u16string_view lineBreak = u"\r\n";
 
     const IniSection* found = findSection(document, section);
-    if (found == nullptr) {
-        IniEdit edit{true, {}};
-        if (!endsWithLineBreak(document)) {
-            edit.text += lineBreak;
-        }
-        edit.text += u'[';
-        edit.text += section;
-        edit.text += u']';
-        edit.text += lineBreak;
-        edit.text += entry;
-        edit.text += lineBreak;
-        return edit;
-    }
 
     const auto existing = found->keys.find(fold(key));
     if (existing != found->keys.end()) {
@@ -244,6 +237,37 @@ std::optional<IniEdit> setValue(const IniDocument& document, std::u16string_view
     entry += lineBreak;
     const std::size_t at = lineEnd(document, found->lastEntry);
     return replaced(document, at, at, entry);
+}
+
+std::optional<IniEdit> addSection(const IniDocument& document, std::u16string_view section,
+                                  std::span<const ProfileEntry> entries, ValueForm form) {
+    if (findSection(document, section) != nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::u16string> keys;
+    for (const ProfileEntry& entry : entries) {
+        keys.push_back(fold(entry.key));
+    }
+    std::sort(keys.begin(), keys.end());
+    if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) {
+        return std::nullopt;  // the first of two equal keys would win; let each be written alone
+    }
+    const std::u16string_view lineBreak = u"\r\n";
+    IniEdit edit{true, {}};
+    if (!endsWithLineBreak(document)) {
+        edit.text += lineBreak;
+    }
+    edit.text += u'[';
+    edit.text += section;
+    edit.text += u']';
+    edit.text += lineBreak;
+    for (const ProfileEntry& entry : entries) {
+        edit.text += entry.key;
+        edit.text += u'=';
+        edit.text += storedForm(entry.value, form);
+        edit.text += lineBreak;
+    }
+    return edit;
 }
 
 std::optional<IniEdit> removeKey(const IniDocument& document, std::u16string_view section,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,11 @@ struct IniEdit {
 // section, a new section at the end; a changed line keeps the key's spelling and line break.
 std::optional<IniEdit> setValue(const IniDocument& document, std::u16string_view section,
                                 std::u16string_view key, std::u16string_view value, ValueForm form);
+
+// A new section holding the entries, appended at the end; nullopt when the section exists or
+// two entries have the same key.
+std::optional<IniEdit> addSection(const IniDocument& document, std::u16string_view section,
+                                  std::span<const ProfileEntry> entries, ValueForm form);
 
 // nullopt when there is nothing to remove.
 std::optional<IniEdit> removeKey(const IniDocument& document, std::u16string_view section,

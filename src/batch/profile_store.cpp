@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "batch/ini_document.h"
 #include "batch/ini_encoding.h"
@@ -23,6 +24,8 @@ struct CachedFile {
     IniEncoding encoding = IniEncoding::Utf8;
     bool exact = true;  // see DecodedIni
     IniDocument document;
+    // Kept while the stamp holds, so a run's records each cost one write.
+    std::optional<AppendFile> appender;
 };
 
 std::unordered_map<std::u16string, CachedFile> theCache;
@@ -64,7 +67,7 @@ bool isEmptyFile(const CachedFile& file) {
 // anything else replaces the file as a whole, in UTF-16LE when its own encoding cannot hold
 // `added` or is a code page (which is only ever read, never written back).
 bool apply(const std::u16string& path, CachedFile& file, const IniEdit& edit,
-           std::initializer_list<std::u16string_view> added) {
+           std::span<const std::u16string_view> added) {
     IniEncoding encoding = file.encoding;
     bool keepsEncoding = encoding != IniEncoding::Legacy;
     for (std::u16string_view text : added) {
@@ -77,7 +80,10 @@ bool apply(const std::u16string& path, CachedFile& file, const IniEdit& edit,
     if (edit.append && (empty || (keepsEncoding && file.exact))) {
         std::string bytes(empty ? byteOrderMark(encoding) : std::string_view());
         bytes += encodeIni(encoding, edit.text);
-        const std::optional<FileStamp> stamp = appendToFile(path, bytes);
+        if (!file.appender) {
+            file.appender.emplace(path);
+        }
+        const std::optional<FileStamp> stamp = file.appender->append(bytes);
         if (!stamp) {
             theCache.erase(path);
             return false;
@@ -99,6 +105,7 @@ bool apply(const std::u16string& path, CachedFile& file, const IniEdit& edit,
     file.encoding = encoding;
     file.exact = true;
     file.document = parseIni(std::move(text));
+    file.appender.reset();  // it holds the file that was replaced
     return true;
 }
 
@@ -185,7 +192,38 @@ bool writeText(const std::u16string& file, std::u16string_view section, std::u16
         return false;
     }
     const std::optional<IniEdit> edit = setValue(cached->document, section, key, value, form);
-    return !edit || apply(file, *cached, *edit, {section, key, value});
+    const std::u16string_view added[] = {section, key, value};
+    return !edit || apply(file, *cached, *edit, added);
+}
+
+bool writeTexts(const std::u16string& file, std::u16string_view section,
+                std::span<const ProfileEntry> entries, ValueForm form) {
+    if (!isSectionName(section)) {
+        return false;
+    }
+    for (const ProfileEntry& entry : entries) {
+        if (holdsLineBreak(entry.value) || !isKeyName(entry.key)) {
+            return false;
+        }
+    }
+    CachedFile* cached = current(file);
+    if (cached == nullptr) {
+        return false;
+    }
+    if (const std::optional<IniEdit> edit = addSection(cached->document, section, entries, form)) {
+        std::vector<std::u16string_view> added = {section};
+        for (const ProfileEntry& entry : entries) {
+            added.push_back(entry.key);
+            added.push_back(entry.value);
+        }
+        return apply(file, *cached, *edit, added);
+    }
+    for (const ProfileEntry& entry : entries) {
+        if (!writeText(file, section, entry.key, entry.value, form)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool writeInt(const std::u16string& file, std::u16string_view section, std::u16string_view key,
@@ -199,7 +237,7 @@ bool deleteKey(const std::u16string& file, std::u16string_view section, std::u16
         return false;
     }
     const std::optional<IniEdit> edit = removeKey(cached->document, section, key);
-    return !edit || apply(file, *cached, *edit, {});
+    return !edit || apply(file, *cached, *edit, std::span<const std::u16string_view>());
 }
 
 bool deleteSection(const std::u16string& file, std::u16string_view section) {
@@ -208,7 +246,7 @@ bool deleteSection(const std::u16string& file, std::u16string_view section) {
         return false;
     }
     const std::optional<IniEdit> edit = removeSection(cached->document, section);
-    return !edit || apply(file, *cached, *edit, {});
+    return !edit || apply(file, *cached, *edit, std::span<const std::u16string_view>());
 }
 
 std::u16string decimalName(int number) {

@@ -4,6 +4,7 @@
 // left half-written.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,15 @@ int readInt(const std::u16string& file, std::u16string_view section, std::u16str
 // when the file cannot be written.
 bool writeText(const std::u16string& file, std::u16string_view section, std::u16string_view key,
                std::u16string_view value, ValueForm form);
+// Several keys of one section written as one operation: a new section (each record of a log is
+// one) reaches the file with a single write. Otherwise the same as writeText for each key.
+struct ProfileEntry {
+    std::u16string_view key;
+    std::u16string_view value;
+};
+bool writeTexts(const std::u16string& file, std::u16string_view section,
+                std::span<const ProfileEntry> entries, ValueForm form);
+
 bool writeInt(const std::u16string& file, std::u16string_view section, std::u16string_view key,
               int value);
 

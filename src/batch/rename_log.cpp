@@ -11,9 +11,8 @@ constexpr std::u16string_view kCountName = u"n";
 }  // namespace
 
 bool writeRenameRecord(const std::u16string& log, int index, const RenameRecord& record) {
-    const std::u16string section = decimalName(index);
-    return writeText(log, section, kOldKey, record.oldPath, ValueForm::Bare) &&
-           writeText(log, section, kNewKey, record.newPath, ValueForm::Bare);
+    const ProfileEntry entries[] = {{kOldKey, record.oldPath}, {kNewKey, record.newPath}};
+    return writeTexts(log, decimalName(index), entries, ValueForm::Bare);
 }
 
 RenameRecord readRenameRecord(const std::u16string& log, int index) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace yolt {
 
@@ -29,8 +30,30 @@ std::optional<FileStamp> fileStamp(const std::u16string& path);
 // The whole file and its stamp; nullopt when it does not exist or cannot be read.
 std::optional<FileContents> readWholeFile(const std::u16string& path);
 
-// Appends `bytes`, creating the file when missing. Returns the stamp after the write, nullopt on
-// failure (then nothing was appended, as far as the platform tells).
+// A file that records are appended to, one write each. On Linux the descriptor stays open
+// between appends; on Windows each append opens and closes the file, because an open handle
+// keeps the name of a deleted file taken. Whoever keeps one must make sure it is still the file
+// at its path (by its stamp) before appending.
+class AppendFile {
+  public:
+    explicit AppendFile(std::u16string path) : path_(std::move(path)) {}
+    ~AppendFile();
+    AppendFile(AppendFile&& other) noexcept;
+    AppendFile& operator=(AppendFile&& other) noexcept;
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    // Appends `bytes`, creating the file when missing. Returns the stamp after the write, nullopt
+    // on failure (then nothing was appended, as far as the platform tells).
+    std::optional<FileStamp> append(std::string_view bytes);
+
+  private:
+    std::u16string path_;
+    std::intptr_t handle_ = -1;  // Linux: the open descriptor
+    std::uint64_t size_ = 0;     // Linux: the size after the last write
+};
+
+// One append to a file that is not kept open.
 std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes);
 
 // Replaces the file's contents with `bytes` by writing a new file beside it and swapping it in, so

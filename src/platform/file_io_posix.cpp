@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/file_io.h"
 #include "platform/text.h"
@@ -134,21 +135,55 @@ std::optional<FileContents> readWholeFile(const std::u16string& path) {
     return contents;
 }
 
-std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes) {
-    Descriptor file(open(toUtf8(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-    if (file.fd < 0) {
-        return std::nullopt;
+AppendFile::~AppendFile() {
+    if (handle_ >= 0) {
+        close(static_cast<int>(handle_));
     }
-    struct stat before;
-    if (fstat(file.fd, &before) != 0 || !S_ISREG(before.st_mode)) {
-        return std::nullopt;
+}
+
+AppendFile::AppendFile(AppendFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      handle_(std::exchange(other.handle_, -1)),
+      size_(other.size_) {}
+
+AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ >= 0) {
+            close(static_cast<int>(handle_));
+        }
+        path_ = std::move(other.path_);
+        handle_ = std::exchange(other.handle_, -1);
+        size_ = other.size_;
     }
-    if (!writeAll(file.fd, bytes)) {
+    return *this;
+}
+
+std::optional<FileStamp> AppendFile::append(std::string_view bytes) {
+    if (handle_ < 0) {
+        Descriptor file(
+            open(toUtf8(path_).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+        const std::optional<FileStamp> opened = file.fd >= 0 ? stampOf(file.fd) : std::nullopt;
+        if (!opened) {
+            return std::nullopt;
+        }
+        size_ = opened->size;
+        handle_ = std::exchange(file.fd, -1);
+    }
+    const int fd = static_cast<int>(handle_);
+    if (!writeAll(fd, bytes)) {
         // Take back a partial record so the file does not end in half a line.
-        [[maybe_unused]] const int undone = ftruncate(file.fd, before.st_size);
+        [[maybe_unused]] const int undone = ftruncate(fd, static_cast<off_t>(size_));
         return std::nullopt;
     }
-    return stampOf(file.fd);
+    const std::optional<FileStamp> stamp = stampOf(fd);
+    if (stamp) {
+        size_ = stamp->size;
+    }
+    return stamp;
+}
+
+std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes) {
+    return AppendFile(path).append(bytes);
 }
 
 std::optional<FileStamp> replaceWholeFile(const std::u16string& path, std::string_view bytes) {

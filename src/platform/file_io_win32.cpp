@@ -136,6 +136,14 @@ std::optional<FileContents> readWholeFile(const std::u16string& path) {
     return contents;
 }
 
+AppendFile::~AppendFile() = default;
+AppendFile::AppendFile(AppendFile&& other) noexcept = default;
+AppendFile& AppendFile::operator=(AppendFile&& other) noexcept = default;
+
+std::optional<FileStamp> AppendFile::append(std::string_view bytes) {
+    return appendToFile(path_, bytes);
+}
+
 std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes) {
     Handle file(CreateFileW(wide(path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));

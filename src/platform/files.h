@@ -37,8 +37,15 @@ PathKind pathKind(const std::u16string& path);
 // The identity of a folder; nullopt when it cannot be read.
 std::optional<FolderIdentity> folderIdentity(const std::u16string& path);
 
-// The names in a folder (without "." and ".."), hidden entries included, in the order the
+struct FolderEntry {
+    std::u16string name;
+    // What pathKind would say of the entry, when the listing already tells (it saves a query per
+    // file in large folders); nullopt for links and where the file system does not say.
+    std::optional<PathKind> kind;
+};
+
+// The entries of a folder (without "." and ".."), hidden ones included, in the order the
 // platform lists them; nullopt when the folder cannot be listed.
-std::optional<std::vector<std::u16string>> listFolder(const std::u16string& path);
+std::optional<std::vector<FolderEntry>> listFolder(const std::u16string& path);
 
 }  // namespace yolt

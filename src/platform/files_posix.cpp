@@ -78,20 +78,27 @@ std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
                           static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::optional<std::vector<std::u16string>> listFolder(const std::u16string& path) {
+std::optional<std::vector<FolderEntry>> listFolder(const std::u16string& path) {
     DIR* folder = opendir(toUtf8(path).c_str());
     if (folder == nullptr) {
         return std::nullopt;
     }
-    std::vector<std::u16string> names;
+    std::vector<FolderEntry> entries;
     while (const dirent* entry = readdir(folder)) {
         const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(toUtf16(name));
+        if (name == "." || name == "..") {
+            continue;
         }
+        std::optional<PathKind> kind;
+        if (entry->d_type == DT_DIR) {
+            kind = PathKind::Folder;
+        } else if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) {
+            kind = PathKind::File;
+        }
+        entries.push_back({toUtf16(name), kind});
     }
     closedir(folder);
-    return names;
+    return entries;
 }
 
 }  // namespace yolt

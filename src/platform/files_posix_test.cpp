@@ -15,10 +15,10 @@ TEST(FilesPosix, NamesThatAreNotUtf8SurviveExactly) {
     const std::string rawName = "bad\xFF\xFEname \x80 ";  // invalid UTF-8 and a trailing blank
     const std::u16string name = toUtf16(rawName);
     folder.write(name, "x");
-    const auto names = listFolder(folder.path());
-    ASSERT_TRUE(names.has_value());
-    ASSERT_EQ(names->size(), 1u);
-    EXPECT_EQ((*names)[0], name);
+    const auto entries = listFolder(folder.path());
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ((*entries)[0].name, name);
     EXPECT_TRUE(renameFile(folder.path(name), folder.path(name + u"2")));
     EXPECT_TRUE(fs::exists(nativePath(folder.path()) / (rawName + "2")));
 }

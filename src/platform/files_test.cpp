@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -68,12 +69,20 @@ TEST(ListFolder, ListsEveryEntryButTheDotEntries) {
     folder.write(u".hidden");
     folder.write(u"日本語 ファイル.txt");
     folder.makeFolder(u"sub");
-    auto names = listFolder(folder.path());
-    ASSERT_TRUE(names.has_value());
-    std::sort(names->begin(), names->end());
+    const auto entries = listFolder(folder.path());
+    ASSERT_TRUE(entries.has_value());
+    std::vector<std::u16string> names;
+    for (const FolderEntry& entry : *entries) {
+        names.push_back(entry.name);
+        // Where the listing tells what an entry is, it says what a query of its path says.
+        if (entry.kind) {
+            EXPECT_EQ(*entry.kind, pathKind(folder.path(entry.name))) << toUtf8(entry.name);
+        }
+    }
+    std::sort(names.begin(), names.end());
     const std::vector<std::u16string> expected = {u".hidden", u"one.txt", u"sub",
                                                   u"日本語 ファイル.txt"};
-    EXPECT_EQ(*names, expected);
+    EXPECT_EQ(names, expected);
     EXPECT_FALSE(listFolder(folder.path(u"nothing")).has_value());
 }
 

@@ -1,0 +1,128 @@
+// Times a whole rename run (walk, attribute queries, renames, both logs) on 4999 files against a
+// bare loop of rename calls on an identical folder, then reading the 4999 records back. Prints
+// the times and ratios. Usage: rename_run_bench [rounds]
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "batch/program_files.h"
+#include "batch/rename_log.h"
+#include "batch/rename_run.h"
+#include "platform/dialog_standin.h"
+#include "platform/text.h"
+#include "platform/warning.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kFiles = 4999;
+
+void makeFolder(const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    char name[32];
+    for (int i = 0; i < kFiles; ++i) {
+        std::snprintf(name, sizeof name, "abc%04d.txt", i);
+        std::ofstream(folder / name);
+    }
+}
+
+double seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+// What a program that only renames would do: list the names, then one rename call per file.
+double bareLoop(const fs::path& folder) {
+    const auto start = Clock::now();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    for (const std::string& name : names) {
+        const std::string from = (folder / name).string();
+        const std::string to = (folder / ("X" + name.substr(3))).string();
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+            std::perror("rename");
+            std::exit(1);
+        }
+    }
+    return seconds(Clock::now() - start);
+}
+
+double fullRun(const fs::path& folder) {
+    yolt::StandInDialog dialog;
+    yolt::setArgumentPaths({yolt::toUtf16(folder.string())});
+    const auto start = Clock::now();
+    const bool succeeded = yolt::runConversion(dialog.handle(), u"abc", u"X");
+    const double elapsed = seconds(Clock::now() - start);
+    if (!succeeded || yolt::runCounters().successCount != kFiles) {
+        std::fprintf(stderr, "the run did not rename every file\n");
+        std::exit(1);
+    }
+    return elapsed;
+}
+
+double readBack() {
+    const std::u16string& log = yolt::programFiles().renameLog;
+    const auto start = Clock::now();
+    const int count = yolt::readRecordCount(log);
+    std::size_t characters = 0;
+    for (int i = 0; i < count; ++i) {
+        const yolt::RenameRecord record = yolt::readRenameRecord(log, i);
+        characters += record.oldPath.size() + record.newPath.size();
+    }
+    const double elapsed = seconds(Clock::now() - start);
+    if (count != kFiles || characters == 0) {
+        std::fprintf(stderr, "the log did not hold every record\n");
+        std::exit(1);
+    }
+    return elapsed;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+    const fs::path work = fs::temp_directory_path() / ("yolt-bench-" + std::to_string(getpid()));
+    fs::create_directories(work / "program");
+    yolt::setProgramFiles(yolt::deriveProgramFiles(yolt::toUtf16((work / "program" / "yolt.exe").string())));
+    yolt::setWarningSink([](const yolt::Warning& warning) {
+        std::fprintf(stderr, "warning: %s\n", yolt::toUtf8(warning.text).c_str());
+    });
+
+    std::vector<double> bare, run, read;
+    for (int round = 0; round < rounds; ++round) {
+        makeFolder(work / "bare");
+        makeFolder(work / "run");
+        bare.push_back(bareLoop(work / "bare"));
+        run.push_back(fullRun(work / "run"));
+        read.push_back(readBack());
+    }
+    fs::remove_all(work);
+
+    const double bareTime = median(bare);
+    const double runTime = median(run);
+    const double readTime = median(read);
+    std::printf("files                      %d (median of %d rounds)\n", kFiles, rounds);
+    std::printf("bare rename loop           %8.1f ms\n", bareTime * 1e3);
+    std::printf("runConversion              %8.1f ms   ratio %.2f (target: at most 2.00)\n",
+                runTime * 1e3, runTime / bareTime);
+    std::printf("read %d records back     %8.1f ms   ratio %.2f to the bare loop, %.2f us a record\n",
+                kFiles, readTime * 1e3, readTime / bareTime, readTime * 1e6 / kFiles);
+    return 0;
+}
