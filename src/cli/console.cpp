@@ -1,0 +1,43 @@
+#include "cli/console.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "cli/terminal.h"
+
+namespace yolt::cli {
+namespace {
+
+std::string theBuffer;
+constexpr std::size_t kBufferLimit = 1 << 16;
+
+}  // namespace
+
+void writeText(Stream stream, std::string_view utf8) {
+    if (stream == Stream::Error) {
+        flushConsole();
+        writeNow(Stream::Error, utf8);
+        return;
+    }
+    theBuffer += utf8;
+    if (theBuffer.size() >= kBufferLimit) {
+        flushConsole();
+    }
+}
+
+void flushConsole() {
+    if (!theBuffer.empty()) {
+        writeNow(Stream::Output, theBuffer);
+        theBuffer.clear();
+    }
+}
+
+bool colourWanted() {
+    const char* noColour = std::getenv("NO_COLOR");
+    if (noColour != nullptr && noColour[0] != '\0') {
+        return false;
+    }
+    return showsColour(Stream::Output);
+}
+
+}  // namespace yolt::cli

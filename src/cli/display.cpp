@@ -1,0 +1,64 @@
+#include "cli/display.h"
+
+#include "cli/native_text.h"
+
+namespace yolt::cli {
+namespace {
+
+bool isControl(char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+std::u16string controlEscape(char16_t unit) {
+    switch (unit) {
+        case u'\n':
+            return u"\\n";
+        case u'\r':
+            return u"\\r";
+        case u'\t':
+            return u"\\t";
+        default: {
+            constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+            return {u'\\', u'u', u'0', u'0', kDigits[unit >> 4], kDigits[unit & 0xF]};
+        }
+    }
+}
+
+bool isBlank(char16_t unit) {
+    return unit == u' ' || unit == u'\u3000';
+}
+
+}  // namespace
+
+std::u16string displayText(std::u16string_view text) {
+    std::u16string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (isControl(unit)) {
+            shown += controlEscape(unit);
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            if (isValidUnicode(text.substr(i, 2))) {
+                shown += text.substr(i, 2);
+                ++i;
+            } else {
+                shown += loneUnitEscape(unit);
+            }
+        } else {
+            shown += unit;
+        }
+    }
+    return shown;
+}
+
+std::u16string displayName(std::u16string_view text) {
+    std::u16string shown = displayText(text);
+    const bool escaped = shown.size() != text.size();
+    const bool blankEdge = !text.empty() && (isBlank(text.front()) || isBlank(text.back()));
+    if (escaped || blankEdge || text.empty()) {
+        return u"\"" + shown + u"\"";
+    }
+    return shown;
+}
+
+}  // namespace yolt::cli

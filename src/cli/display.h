@@ -1,0 +1,17 @@
+// Names and texts made readable on a terminal, one line each. Not lossless: --json is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace yolt::cli {
+
+// Control characters as \n, \r, \t or \u001B, and what is not valid Unicode as native_text.h
+// escapes it (Linux: a byte that is not UTF-8 as \xFF).
+std::u16string displayText(std::u16string_view text);
+
+// displayText, put in double quotes when it is empty, begins or ends with a blank or holds an
+// escape, so that where a name starts and ends stays visible.
+std::u16string displayName(std::u16string_view text);
+
+}  // namespace yolt::cli

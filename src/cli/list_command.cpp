@@ -1,0 +1,72 @@
+#include "cli/list_command.h"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/console.h"
+#include "cli/display.h"
+#include "cli/exit_status.h"
+#include "cli/json_text.h"
+#include "platform/text.h"
+#include "settings/candidates.h"
+#include "settings/history.h"
+
+namespace yolt::cli {
+namespace {
+
+void printLine(const std::u16string& shown) {
+    writeText(Stream::Output, "  " + toUtf8(shown) + "\n");
+}
+
+void printJson(const nlohmann::ordered_json& line) {
+    writeText(Stream::Output, line.dump() + "\n");
+}
+
+template <std::size_t size>
+void printHistory(bool json, const char* list, const char* title,
+                  const std::array<std::u16string, size>& texts, int count) {
+    const int shown = std::clamp(count, 0, static_cast<int>(size));
+    if (!json) {
+        writeText(Stream::Output, std::string(title) + "\n");
+    }
+    for (int i = 0; i < shown; ++i) {
+        const std::u16string& text = texts[static_cast<std::size_t>(i)];
+        if (json) {
+            nlohmann::ordered_json line{{"type", "history"}, {"list", list}, {"position", i}};
+            putText(line, "text", text);
+            printJson(line);
+        } else {
+            printLine(displayName(text));
+        }
+    }
+}
+
+}  // namespace
+
+int listCommand(bool json) {
+    readCandidates();
+    readHistory();
+    if (!json) {
+        writeText(Stream::Output, "candidates\n");
+    }
+    for (int i = 0; i < kCandidateCount; ++i) {
+        const Candidate& candidate = candidateTable().slots[static_cast<std::size_t>(i)];
+        if (json) {
+            nlohmann::ordered_json line{{"type", "candidate"}, {"index", i}};
+            putText(line, "search", candidate.search);
+            putText(line, "replace", candidate.replace);
+            printJson(line);
+        } else {
+            printLine(displayText(candidateLine(i, candidate)));
+        }
+    }
+    const HistoryTable& history = historyTable();
+    printHistory(json, "search", "search history", history.searches, history.findCount);
+    printHistory(json, "replace", "replacement history", history.replacements,
+                 history.replaceCount);
+    return kExitSuccess;
+}
+
+}  // namespace yolt::cli

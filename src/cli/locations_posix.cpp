@@ -1,0 +1,51 @@
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/locations.h"
+#include "platform/text.h"
+
+namespace yolt::cli {
+namespace {
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
+// XDG_STATE_HOME counts only when it is an absolute path, as the base directory rules say.
+std::string stateFolder() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && state[0] == '/') {
+        return state;
+    }
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : home + "/.local/state";
+}
+
+}  // namespace
+
+std::optional<std::u16string> defaultBasePath() {
+    const std::string state = stateFolder();
+    if (state.empty()) {
+        return std::nullopt;
+    }
+    return toUtf16(state + "/yolt/yolt");
+}
+
+bool makeFolderFor(const std::u16string& basePath) {
+    const std::filesystem::path folder = std::filesystem::path(toUtf8(basePath)).parent_path();
+    if (folder.empty()) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace yolt::cli

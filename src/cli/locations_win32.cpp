@@ -1,0 +1,42 @@
+#include <windows.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "cli/locations.h"
+
+namespace yolt::cli {
+
+std::optional<std::u16string> defaultBasePath() {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) {
+            return std::nullopt;
+        }
+        if (length < buffer.size()) {
+            std::u16string program(reinterpret_cast<const char16_t*>(buffer.data()), length);
+            const std::size_t separator = program.find_last_of(u"\\/");
+            if (separator == std::u16string::npos) {
+                return std::nullopt;
+            }
+            return program.substr(0, separator + 1) + u"yolt";
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+bool makeFolderFor(const std::u16string& basePath) {
+    const std::filesystem::path folder =
+        std::filesystem::path(std::wstring(basePath.begin(), basePath.end())).parent_path();
+    if (folder.empty()) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace yolt::cli
