@@ -29,12 +29,20 @@ struct CachedFile {
 };
 
 std::unordered_map<std::u16string, CachedFile> theCache;
+std::unordered_map<std::u16string, int> theExclusiveFiles;  // path -> how many claims
+
+bool isExclusive(const std::u16string& path) {
+    return theExclusiveFiles.contains(path);
+}
 
 // The cached file, brought up to date with the disk; nullptr when the file exists but cannot be
 // read, which no operation may mistake for a missing file.
 CachedFile* current(const std::u16string& path) {
-    const std::optional<FileStamp> stamp = fileStamp(path);
     const auto found = theCache.find(path);
+    if (found != theCache.end() && isExclusive(path)) {
+        return &found->second;
+    }
+    const std::optional<FileStamp> stamp = fileStamp(path);
     if (found != theCache.end() && found->second.stamp == stamp) {
         return &found->second;
     }
@@ -83,7 +91,7 @@ bool apply(const std::u16string& path, CachedFile& file, const IniEdit& edit,
         if (!file.appender) {
             file.appender.emplace(path);
         }
-        const std::optional<FileStamp> stamp = file.appender->append(bytes);
+        const std::optional<FileStamp> stamp = file.appender->append(bytes, !isExclusive(path));
         if (!stamp) {
             theCache.erase(path);
             return false;
@@ -247,6 +255,23 @@ bool deleteSection(const std::u16string& file, std::u16string_view section) {
     }
     const std::optional<IniEdit> edit = removeSection(cached->document, section);
     return !edit || apply(file, *cached, *edit, std::span<const std::u16string_view>());
+}
+
+ExclusiveProfileFile::ExclusiveProfileFile(std::u16string file) : file_(std::move(file)) {
+    // What was cached before must still be the file on disk, since it will not be looked at again.
+    const auto found = theCache.find(file_);
+    if (found != theCache.end() && found->second.stamp != fileStamp(file_)) {
+        theCache.erase(found);
+    }
+    ++theExclusiveFiles[file_];
+}
+
+ExclusiveProfileFile::~ExclusiveProfileFile() {
+    if (--theExclusiveFiles[file_] == 0) {
+        theExclusiveFiles.erase(file_);
+        // Its stamp is what this process knew, not necessarily what the disk says.
+        theCache.erase(file_);
+    }
 }
 
 std::u16string decimalName(int number) {

@@ -46,6 +46,20 @@ bool deleteKey(const std::u16string& file, std::u16string_view section, std::u16
 // Removes the section's header and all its lines.
 bool deleteSection(const std::u16string& file, std::u16string_view section);
 
+// While one of these exists for a file, this process is the only one writing it (a run, between
+// deleting its logs and finishing them): the store trusts what it read and wrote instead of
+// looking at the file before each record. Afterwards the file is read afresh when next used.
+class ExclusiveProfileFile {
+  public:
+    explicit ExclusiveProfileFile(std::u16string file);
+    ~ExclusiveProfileFile();
+    ExclusiveProfileFile(const ExclusiveProfileFile&) = delete;
+    ExclusiveProfileFile& operator=(const ExclusiveProfileFile&) = delete;
+
+  private:
+    std::u16string file_;
+};
+
 // Section and key names made from numbers: "%d" and "%.2d".
 std::u16string decimalName(int number);
 std::u16string twoDigitName(int number);

@@ -352,6 +352,25 @@ std::u16string recordPath(int number) {
     return path;
 }
 
+TEST(ProfileStore, AnExclusiveFileStartsFromTheDiskAndIsLookedAtAgainAfterwards) {
+    TempFolder folder;
+    const std::u16string file = folder.path(u"log.ini");
+    ASSERT_TRUE(writeText(file, u"9", u"old", u"stale", ValueForm::Bare));
+    EXPECT_EQ(readText(file, u"9", u"old"), u"stale");
+    fs::remove(nativePath(file));  // as a run deletes its old log before writing the new one
+    {
+        const ExclusiveProfileFile exclusive(file);
+        const ProfileEntry record[] = {{u"old", u"a"}, {u"new", u"b"}};
+        ASSERT_TRUE(writeTexts(file, u"0", record, ValueForm::Bare));
+        ASSERT_TRUE(writeInt(file, u"n", u"n", 1));
+        EXPECT_EQ(readText(file, u"0", u"new"), u"b");
+        EXPECT_EQ(readText(file, u"9", u"old"), u"");
+    }
+    EXPECT_EQ(folder.read(u"log.ini"), inNewFile(u"[0]\r\nold=a\r\nnew=b\r\n[n]\r\nn=1\r\n"));
+    writeBehindOurBack(folder, u"log.ini", "[n]\r\nn=7\r\n");
+    EXPECT_EQ(readInt(file, u"n", u"n"), 7);
+}
+
 TEST(ProfileStore, RecordsAreAppendedWithoutRewritingTheFile) {
     TempFolder folder;
     const std::u16string log = folder.path(u"x.log.ini");

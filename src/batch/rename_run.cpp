@@ -1,5 +1,6 @@
 #include "batch/rename_run.h"
 
+#include "batch/profile_store.h"
 #include "batch/program_files.h"
 #include "batch/rename_log.h"
 #include "batch/rename_plan.h"
@@ -66,12 +67,18 @@ bool runConversion(WindowHandle dialog, std::u16string_view search, std::u16stri
         return false;
     }
 
-    for (const std::u16string& path : theFileList.paths) {
-        renameOne(*rule, path, observer);
+    {
+        // Only the run writes its logs now, so each record can go out without a look at the file.
+        const ExclusiveProfileFile renameLog(files.renameLog);
+        const ExclusiveProfileFile errorLog(files.errorLog);
+        for (const std::u16string& path : theFileList.paths) {
+            renameOne(*rule, path, observer);
+        }
+        if (theCounters.successCount > 0) {
+            writeRecordCount(files.renameLog, theCounters.successCount);
+        }
     }
-
     if (theCounters.successCount > 0) {
-        writeRecordCount(files.renameLog, theCounters.successCount);
         updateHistory(search, replace);
     }
     if (theCounters.errorCount > 0) {

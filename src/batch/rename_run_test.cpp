@@ -82,6 +82,20 @@ TEST_F(RenameRun, RenamesEveryTargetAndLogsEachRenameAsItHappened) {
     EXPECT_EQ(runCounters().successCount, 2);
 }
 
+TEST_F(RenameRun, EachRunsLogHoldsOnlyItsOwnRecords) {
+    const auto a1 = folder.write(u"files/abc1.txt");
+    const auto a2 = folder.write(u"files/abc2.txt");
+    EXPECT_TRUE(run(u"abc", u"X", {a1, a2}));
+    EXPECT_EQ(readRecordCount(renameLog()), 2);
+    const auto b = folder.write(u"files/def.txt");
+    EXPECT_TRUE(run(u"def", u"Y", {b}));
+    EXPECT_EQ(readRecordCount(renameLog()), 1);
+    EXPECT_EQ(readRenameRecord(renameLog(), 0).oldPath, b);
+    EXPECT_EQ(folder.read(u"yolt.log.ini"),
+              fileBytes(u"[0]\r\nold=" + b + u"\r\nnew=" + folder.path(u"files/Y.txt") +
+                        u"\r\n[n]\r\nn=1\r\n"));
+}
+
 TEST_F(RenameRun, TwoNamesToOneRenamesTheFirstAndLogsTheSecondAsAnError) {
     const auto a = folder.write(u"files/ab.txt", "a");
     const auto c = folder.write(u"files/cb.txt", "c");

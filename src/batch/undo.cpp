@@ -1,5 +1,6 @@
 #include "batch/undo.h"
 
+#include "batch/profile_store.h"
 #include "batch/program_files.h"
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
@@ -15,21 +16,29 @@ void undoLastConversion(WindowHandle dialog) {
     RunCounters& counters = runCounters();
     counters = {};
 
-    for (int i = 0; i < count; ++i) {
-        const RenameRecord record = readRenameRecord(files.renameLog, i);
-        if (renameAndLog(record.newPath, record.oldPath, files.undoScratch,
-                         counters.successCount)) {
-            ++counters.successCount;
-        } else {
-            writeRenameRecord(files.errorLog, counters.errorCount,
-                              {record.newPath, record.oldPath});
-            ++counters.errorCount;
+    {
+        // The undo alone reads the rename log and writes its records now.
+        const ExclusiveProfileFile renameLog(files.renameLog);
+        const ExclusiveProfileFile scratch(files.undoScratch);
+        const ExclusiveProfileFile errorLog(files.errorLog);
+        for (int i = 0; i < count; ++i) {
+            const RenameRecord record = readRenameRecord(files.renameLog, i);
+            if (renameAndLog(record.newPath, record.oldPath, files.undoScratch,
+                             counters.successCount)) {
+                ++counters.successCount;
+            } else {
+                writeRenameRecord(files.errorLog, counters.errorCount,
+                                  {record.newPath, record.oldPath});
+                ++counters.errorCount;
+            }
+        }
+        if (counters.successCount > 0) {
+            writeRecordCount(files.undoScratch, counters.successCount);
         }
     }
 
     deleteFile(files.renameLog);
     if (counters.successCount > 0) {
-        writeRecordCount(files.undoScratch, counters.successCount);
         renameFile(files.undoScratch, files.renameLog);
     }
     if (counters.errorCount > 0) {

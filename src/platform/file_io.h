@@ -44,13 +44,15 @@ class AppendFile {
     AppendFile& operator=(const AppendFile&) = delete;
 
     // Appends `bytes`, creating the file when missing. Returns the stamp after the write, nullopt
-    // on failure (then nothing was appended, as far as the platform tells).
-    std::optional<FileStamp> append(std::string_view bytes);
+    // on failure (then nothing was appended, as far as the platform tells). Unless `confirm`, the
+    // stamp is the one this process can tell without asking (the size grown by the write, the
+    // times as they were), which may differ from the file's.
+    std::optional<FileStamp> append(std::string_view bytes, bool confirm = true);
 
   private:
     std::u16string path_;
     std::intptr_t handle_ = -1;  // Linux: the open descriptor
-    std::uint64_t size_ = 0;     // Linux: the size after the last write
+    FileStamp known_;            // Linux: the stamp after the last write
 };
 
 // One append to a file that is not kept open.

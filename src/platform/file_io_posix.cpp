@@ -144,7 +144,7 @@ AppendFile::~AppendFile() {
 AppendFile::AppendFile(AppendFile&& other) noexcept
     : path_(std::move(other.path_)),
       handle_(std::exchange(other.handle_, -1)),
-      size_(other.size_) {}
+      known_(other.known_) {}
 
 AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
     if (this != &other) {
@@ -153,12 +153,12 @@ AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
         }
         path_ = std::move(other.path_);
         handle_ = std::exchange(other.handle_, -1);
-        size_ = other.size_;
+        known_ = other.known_;
     }
     return *this;
 }
 
-std::optional<FileStamp> AppendFile::append(std::string_view bytes) {
+std::optional<FileStamp> AppendFile::append(std::string_view bytes, bool confirm) {
     if (handle_ < 0) {
         Descriptor file(
             open(toUtf8(path_).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
@@ -166,20 +166,24 @@ std::optional<FileStamp> AppendFile::append(std::string_view bytes) {
         if (!opened) {
             return std::nullopt;
         }
-        size_ = opened->size;
+        known_ = *opened;
         handle_ = std::exchange(file.fd, -1);
     }
     const int fd = static_cast<int>(handle_);
     if (!writeAll(fd, bytes)) {
         // Take back a partial record so the file does not end in half a line.
-        [[maybe_unused]] const int undone = ftruncate(fd, static_cast<off_t>(size_));
+        [[maybe_unused]] const int undone = ftruncate(fd, static_cast<off_t>(known_.size));
         return std::nullopt;
     }
-    const std::optional<FileStamp> stamp = stampOf(fd);
-    if (stamp) {
-        size_ = stamp->size;
+    known_.size += bytes.size();
+    if (confirm) {
+        const std::optional<FileStamp> stamp = stampOf(fd);
+        if (!stamp) {
+            return std::nullopt;
+        }
+        known_ = *stamp;
     }
-    return stamp;
+    return known_;
 }
 
 std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes) {

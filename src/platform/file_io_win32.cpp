@@ -140,7 +140,7 @@ AppendFile::~AppendFile() = default;
 AppendFile::AppendFile(AppendFile&& other) noexcept = default;
 AppendFile& AppendFile::operator=(AppendFile&& other) noexcept = default;
 
-std::optional<FileStamp> AppendFile::append(std::string_view bytes) {
+std::optional<FileStamp> AppendFile::append(std::string_view bytes, bool) {
     return appendToFile(path_, bytes);
 }
 
