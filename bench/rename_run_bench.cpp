@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
     const fs::path work = fs::temp_directory_path() / ("yolt-bench-" + std::to_string(getpid()));
     fs::create_directories(work / "program");
-    yolt::setProgramFiles(yolt::deriveProgramFiles(yolt::toUtf16((work / "program" / "yolt.exe").string())));
+    yolt::setProgramFiles(
+        yolt::deriveProgramFiles(yolt::toUtf16((work / "program" / "yolt.exe").string())));
     yolt::setWarningSink([](const yolt::Warning& warning) {
         std::fprintf(stderr, "warning: %s\n", yolt::toUtf8(warning.text).c_str());
     });
@@ -122,7 +123,8 @@ int main(int argc, char** argv) {
     std::printf("bare rename loop           %8.1f ms\n", bareTime * 1e3);
     std::printf("runConversion              %8.1f ms   ratio %.2f (target: at most 2.00)\n",
                 runTime * 1e3, runTime / bareTime);
-    std::printf("read %d records back     %8.1f ms   ratio %.2f to the bare loop, %.2f us a record\n",
-                kFiles, readTime * 1e3, readTime / bareTime, readTime * 1e6 / kFiles);
+    std::printf(
+        "read %d records back     %8.1f ms   ratio %.2f to the bare loop, %.2f us a record\n",
+        kFiles, readTime * 1e3, readTime / bareTime, readTime * 1e6 / kFiles);
     return 0;
 }

@@ -98,7 +98,7 @@ void indexLine(IniDocument& document, std::size_t index) {
         section.header = section.lastEntry = index;
     } else if (parts.kind == LineKind::Entry && !document.sections.empty()) {
         IniSection& section = document.sections.back();
-        section.keys.emplace(fold(parts.name), index);
+        section.keys.emplace_back(fold(parts.name), index);
         section.lastEntry = index;
     }
     // Lines before the first header belong to no section that can be named.
@@ -130,17 +130,23 @@ const IniSection* findSection(const IniDocument& document, std::u16string_view n
     return found == document.sectionIndex.end() ? nullptr : &document.sections[found->second];
 }
 
+std::optional<std::size_t> findEntry(const IniSection& section, std::u16string_view key) {
+    const std::u16string folded = fold(key);
+    for (const auto& [name, line] : section.keys) {
+        if (name == folded) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::size_t> findKey(const IniDocument& document, std::u16string_view section,
                                    std::u16string_view key) {
     const IniSection* found = findSection(document, section);
     if (found == nullptr) {
         return std::nullopt;
     }
-    const auto line = found->keys.find(fold(key));
-    if (line == found->keys.end()) {
-        return std::nullopt;
-    }
-    return line->second;
+    return findEntry(*found, key);
 }
 
 std::u16string storedForm(std::u16string_view value, ValueForm form) {
@@ -211,9 +217,8 @@ std::optional<IniEdit> setValue(const IniDocument& document, std::u16string_view
 
     const IniSection* found = findSection(document, section);
 
-    const auto existing = found->keys.find(fold(key));
-    if (existing != found->keys.end()) {
-        const std::size_t index = existing->second;
+    if (const std::optional<std::size_t> existing = findEntry(*found, key)) {
+        const std::size_t index = *existing;
         const LineParts parts = split(lineText(document, index));
         if (unquote(parts.value) == value) {
             return std::nullopt;
@@ -244,13 +249,12 @@ std::optional<IniEdit> addSection(const IniDocument& document, std::u16string_vi
     if (findSection(document, section) != nullptr) {
         return std::nullopt;
     }
-    std::vector<std::u16string> keys;
-    for (const ProfileEntry& entry : entries) {
-        keys.push_back(fold(entry.key));
-    }
-    std::sort(keys.begin(), keys.end());
-    if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) {
-        return std::nullopt;  // the first of two equal keys would win; let each be written alone
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            if (fold(entries[i].key) == fold(entries[j].key)) {
+                return std::nullopt;  // the first of two equal keys would win; write each alone
+            }
+        }
     }
     const std::u16string_view lineBreak = u"\r\n";
     IniEdit edit{true, {}};

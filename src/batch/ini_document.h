@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "batch/profile_store.h"
@@ -24,7 +25,9 @@ struct IniSection {
     std::size_t header = 0;     // line index of "[name]"
     std::size_t lastEntry = 0;  // line index of its last key, or of the header when it has none
     std::size_t end = 0;        // one past its last line: the next header, or the line count
-    std::unordered_map<std::u16string, std::size_t> keys;  // folded name -> first key line
+    // Folded name and line of each key, in file order; the first of equal names wins. A list, not
+    // a map: sections hold a handful of keys, and a log holds thousands of sections.
+    std::vector<std::pair<std::u16string, std::size_t>> keys;
 };
 
 struct IniDocument {

@@ -1,5 +1,7 @@
 #include "batch/ini_encoding.h"
 
+#include <algorithm>
+
 #include "platform/legacy_text.h"
 #include "platform/text.h"
 
@@ -79,6 +81,11 @@ IniEncoding newIniEncoding() {
 }
 
 bool canHold(IniEncoding encoding, std::u16string_view text) {
+    const bool hasSurrogates = std::any_of(
+        text.begin(), text.end(), [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; });
+    if (!hasSurrogates && encoding != IniEncoding::Legacy) {
+        return true;  // plain text every Unicode encoding holds
+    }
     switch (encoding) {
         case IniEncoding::Utf16Le:
             return true;

@@ -72,22 +72,20 @@ bool isEmptyFile(const CachedFile& file) {
 }
 
 // Carries out `edit`: an append stays an append while the file's encoding can hold the new text;
-// anything else replaces the file as a whole, in UTF-16LE when its own encoding cannot hold
-// `added` or is a code page (which is only ever read, never written back).
-bool apply(const std::u16string& path, CachedFile& file, const IniEdit& edit,
-           std::span<const std::u16string_view> added) {
+// anything else replaces the file as a whole, in UTF-16LE when its own encoding cannot hold the
+// edit's text or is a code page (which is only ever read, never written back).
+bool apply(const std::u16string& path, CachedFile& file, const IniEdit& edit) {
     IniEncoding encoding = file.encoding;
-    bool keepsEncoding = encoding != IniEncoding::Legacy;
-    for (std::u16string_view text : added) {
-        keepsEncoding = keepsEncoding && canHold(encoding, text);
-    }
+    const bool keepsEncoding = encoding != IniEncoding::Legacy && canHold(encoding, edit.text);
     if (!keepsEncoding) {
         encoding = IniEncoding::Utf16Le;
     }
     const bool empty = isEmptyFile(file);
     if (edit.append && (empty || (keepsEncoding && file.exact))) {
-        std::string bytes(empty ? byteOrderMark(encoding) : std::string_view());
-        bytes += encodeIni(encoding, edit.text);
+        std::string bytes = encodeIni(encoding, edit.text);
+        if (empty) {
+            bytes.insert(0, byteOrderMark(encoding));
+        }
         if (!file.appender) {
             file.appender.emplace(path);
         }
@@ -200,8 +198,7 @@ bool writeText(const std::u16string& file, std::u16string_view section, std::u16
         return false;
     }
     const std::optional<IniEdit> edit = setValue(cached->document, section, key, value, form);
-    const std::u16string_view added[] = {section, key, value};
-    return !edit || apply(file, *cached, *edit, added);
+    return !edit || apply(file, *cached, *edit);
 }
 
 bool writeTexts(const std::u16string& file, std::u16string_view section,
@@ -219,12 +216,7 @@ bool writeTexts(const std::u16string& file, std::u16string_view section,
         return false;
     }
     if (const std::optional<IniEdit> edit = addSection(cached->document, section, entries, form)) {
-        std::vector<std::u16string_view> added = {section};
-        for (const ProfileEntry& entry : entries) {
-            added.push_back(entry.key);
-            added.push_back(entry.value);
-        }
-        return apply(file, *cached, *edit, added);
+        return apply(file, *cached, *edit);
     }
     for (const ProfileEntry& entry : entries) {
         if (!writeText(file, section, entry.key, entry.value, form)) {
@@ -245,7 +237,7 @@ bool deleteKey(const std::u16string& file, std::u16string_view section, std::u16
         return false;
     }
     const std::optional<IniEdit> edit = removeKey(cached->document, section, key);
-    return !edit || apply(file, *cached, *edit, std::span<const std::u16string_view>());
+    return !edit || apply(file, *cached, *edit);
 }
 
 bool deleteSection(const std::u16string& file, std::u16string_view section) {
@@ -254,7 +246,7 @@ bool deleteSection(const std::u16string& file, std::u16string_view section) {
         return false;
     }
     const std::optional<IniEdit> edit = removeSection(cached->document, section);
-    return !edit || apply(file, *cached, *edit, std::span<const std::u16string_view>());
+    return !edit || apply(file, *cached, *edit);
 }
 
 ExclusiveProfileFile::ExclusiveProfileFile(std::u16string file) : file_(std::move(file)) {

@@ -36,7 +36,9 @@ RenamePlan planRename(const RenameRule& rule, const std::u16string& path) {
     if (result.verdict == TransformVerdict::NotTarget) {
         return {};
     }
-    std::u16string newPath = split->folder + kPathSeparator + result.newName;
+    std::u16string newPath;
+    newPath.reserve(split->folder.size() + 1 + result.newName.size());
+    newPath.append(split->folder).append(1, kPathSeparator).append(result.newName);
     return {outcomeFor(path, result, newPath), std::move(newPath)};
 }
 

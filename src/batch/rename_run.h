@@ -28,10 +28,11 @@ RunCounters& runCounters();
 // The files of the current run.
 FileList& fileList();
 
-// What became of one target of a run, for a front end that reports each file.
+// What became of one target of a run, for a front end that reports each file; valid during
+// the call.
 struct RenameOutcome {
-    std::u16string path;
-    RenamePlan plan;
+    const std::u16string& path;
+    const RenamePlan& plan;
     bool renamed = false;
 };
 using RenameObserver = std::function<void(const RenameOutcome&)>;

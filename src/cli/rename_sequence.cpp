@@ -37,7 +37,8 @@ std::u16string fileKey(RenameSequence& sequence, const std::u16string& path) {
     if (!split) {
         return u"?" + path;
     }
-    return folderIdentityText(sequence, split->folder) + kPathSeparator + nameIdentity(split->name);
+    return folderIdentityText(sequence, std::u16string(split->folder)) + kPathSeparator +
+           nameIdentity(split->name);
 }
 
 bool isThere(const RenameSequence& sequence, const std::u16string& key,

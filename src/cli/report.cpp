@@ -25,7 +25,7 @@ std::string painted(const Report& report, std::string_view colour, const std::st
 
 std::u16string nameOf(const std::u16string& path) {
     const auto split = splitPath(path);
-    return split ? split->name : path;
+    return split ? std::u16string(split->name) : path;
 }
 
 std::string_view commandName(ReportKind kind) {

@@ -1,8 +1,9 @@
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "batch/program_files.h"
+#include "batch/rename_plan.h"
 #include "batch/rename_run.h"
 #include "cli/conversion.h"
 #include "cli/exit_status.h"
@@ -13,10 +14,11 @@
 namespace yolt::cli {
 namespace {
 
-// The renames done so far. They are only noted; the sequence is built from them when a failure
-// needs its reason, so a run without failures pays nothing for it.
+// The renames done so far. Only their paths (in the run's file list) are noted; the sequence is
+// built from them when a failure needs its reason, so a run without failures pays nothing for it.
 struct DoneRenames {
-    std::vector<std::pair<std::u16string, std::u16string>> renames;
+    const RenameRule& rule;
+    std::vector<const std::u16string*> renamed;
     std::size_t replayed = 0;
     RenameSequence sequence;
 };
@@ -25,15 +27,15 @@ struct DoneRenames {
 // rename found it.
 FileVerdict verdictOf(DoneRenames& done, const RenameOutcome& outcome) {
     if (outcome.renamed) {
-        done.renames.emplace_back(outcome.path, outcome.plan.newPath);
+        done.renamed.push_back(&outcome.path);
         return FileVerdict::Renamed;
     }
     if (outcome.plan.outcome != PlanOutcome::Rename) {
         return verdictOfPlan(outcome.plan.outcome);
     }
-    for (; done.replayed < done.renames.size(); ++done.replayed) {
-        const auto& [from, to] = done.renames[done.replayed];
-        recordRename(done.sequence, from, to);
+    for (; done.replayed < done.renamed.size(); ++done.replayed) {
+        const std::u16string& from = *done.renamed[done.replayed];
+        recordRename(done.sequence, from, planRename(done.rule, from).newPath);
     }
     const FileVerdict reason = predictRename(done.sequence, outcome.path, outcome.plan.newPath);
     return reason == FileVerdict::Renamed ? FileVerdict::RenameFailed : reason;
@@ -43,13 +45,14 @@ FileVerdict verdictOf(DoneRenames& done, const RenameOutcome& outcome) {
 
 int runConversionCommand(const Conversion& conversion, Report report) {
     // Rule errors are usage errors: check the rule (showing its message) before the run.
-    if (!parseRule(conversion.search, conversion.replace)) {
+    const std::optional<RenameRule> rule = parseRule(conversion.search, conversion.replace);
+    if (!rule) {
         return kExitUsage;
     }
     // The run's history update starts from the stored lists, as in the dialog.
     readHistory();
     setArgumentPaths(conversion.paths);
-    DoneRenames done;
+    DoneRenames done{*rule, {}, 0, {}};
     runConversion(
         frontEndDialog(), conversion.search, conversion.replace, [&](const RenameOutcome& outcome) {
             reportFile(report, {outcome.path, outcome.plan.newPath, verdictOf(done, outcome)});

@@ -102,8 +102,7 @@ std::optional<SplitPath> splitPath(std::u16string_view path) {
     if (separator == std::u16string_view::npos || separator == 0) {
         return std::nullopt;
     }
-    return SplitPath{std::u16string(path.substr(0, separator)),
-                     std::u16string(path.substr(separator + 1))};
+    return SplitPath{path.substr(0, separator), path.substr(separator + 1)};
 }
 
 TransformResult transformName(std::u16string_view name, const RenameRule& rule) {

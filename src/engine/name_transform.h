@@ -9,9 +9,10 @@
 
 namespace yolt {
 
+// Parts of a path, viewing the caller's text.
 struct SplitPath {
-    std::u16string folder;  // everything before the last separator
-    std::u16string name;    // everything after it
+    std::u16string_view folder;  // everything before the last separator
+    std::u16string_view name;    // everything after it
 };
 
 // Splits at the last path separator after the first character. A path shorter than four

@@ -44,22 +44,23 @@ std::size_t decodeOne(std::string_view bytes, char32_t& codePoint) {
     return length;
 }
 
-void appendUtf8(std::string& out, char32_t codePoint) {
+char* writeUtf8(char* out, char32_t codePoint) {
     if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
+        *out++ = static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (codePoint >> 6));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (codePoint >> 12));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (codePoint >> 18));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     }
+    return out;
 }
 
 bool isHighSurrogate(char16_t unit) {
@@ -73,43 +74,55 @@ bool isLowSurrogate(char16_t unit) {
 }  // namespace
 
 std::u16string toUtf16(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
+    // Every byte gives at most one unit, so the result is written in place and cut to size.
+    std::u16string out(bytes.size(), u'\0');
+    char16_t* next = out.data();
     while (!bytes.empty()) {
+        if (static_cast<unsigned char>(bytes[0]) < 0x80) {
+            *next++ = static_cast<char16_t>(bytes[0]);
+            bytes.remove_prefix(1);
+            continue;
+        }
         char32_t codePoint = 0;
         const std::size_t length = decodeOne(bytes, codePoint);
         if (length == 0) {
-            out += static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[0]));
+            *next++ = static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[0]));
             bytes.remove_prefix(1);
             continue;
         }
         if (codePoint < 0x10000) {
-            out += static_cast<char16_t>(codePoint);
+            *next++ = static_cast<char16_t>(codePoint);
         } else {
             codePoint -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (codePoint >> 10));
-            out += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+            *next++ = static_cast<char16_t>(0xD800 + (codePoint >> 10));
+            *next++ = static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
         }
         bytes.remove_prefix(length);
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 
 std::string toUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    // Every unit gives at most three bytes (a pair of two gives four), so the result is written
+    // in place and cut to size.
+    std::string out(text.size() * 3, '\0');
+    char* next = out.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+        if (unit < 0x80) {
+            *next++ = static_cast<char>(unit);
+        } else if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
             const char32_t high = unit - 0xD800;
             const char32_t low = text[++i] - 0xDC00;
-            appendUtf8(out, 0x10000 + ((high << 10) | low));
+            next = writeUtf8(next, 0x10000 + ((high << 10) | low));
         } else if (unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF) {
-            out += static_cast<char>(unit - kEscapeBase);
+            *next++ = static_cast<char>(unit - kEscapeBase);
         } else {
-            appendUtf8(out, unit);
+            next = writeUtf8(next, unit);
         }
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 
