@@ -4,6 +4,7 @@
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
 #include "platform/text.h"
+#include "testing/program_in_folder.h"
 #include "testing/temp_folder.h"
 #include "testing/test_dialog.h"
 #include "testing/warning_capture.h"
@@ -13,12 +14,8 @@ namespace {
 
 class RenameRunPosix : public ::testing::Test {
   protected:
-    void SetUp() override { setProgramFiles(deriveProgramFiles(folder.path(u"yolt.exe"))); }
-    void TearDown() override {
-        setProgramFiles({});
-        setArgumentPaths({});
-    }
     TempFolder folder;
+    ProgramInFolder program{folder};
     TestDialog dialog;
     WarningCapture warnings;
 };

@@ -7,6 +7,7 @@
 #include "platform/path_separator.h"
 #include "platform/resource.h"
 #include "platform/text.h"
+#include "testing/program_in_folder.h"
 #include "testing/temp_folder.h"
 #include "testing/test_dialog.h"
 #include "testing/warning_capture.h"
@@ -39,12 +40,6 @@ std::string fileBytes(std::u16string_view text) {
 
 class RenameRun : public ::testing::Test {
   protected:
-    void SetUp() override { setProgramFiles(deriveProgramFiles(folder.path(u"yolt.exe"))); }
-    void TearDown() override {
-        setProgramFiles({});
-        setArgumentPaths({});
-    }
-
     bool run(std::u16string_view search, std::u16string_view replace,
              std::vector<std::u16string> arguments) {
         setArgumentPaths(std::move(arguments));
@@ -60,6 +55,7 @@ class RenameRun : public ::testing::Test {
     const std::u16string& errorLog() const { return programFiles().errorLog; }
 
     TempFolder folder;
+    ProgramInFolder program{folder};
     TestDialog dialog;
     WarningCapture warnings;
 };

@@ -8,6 +8,7 @@
 #include "batch/rename_run.h"
 #include "platform/resource.h"
 #include "platform/shell.h"
+#include "testing/program_in_folder.h"
 #include "testing/temp_folder.h"
 #include "testing/test_dialog.h"
 #include "testing/warning_capture.h"
@@ -17,12 +18,6 @@ namespace {
 
 class Undo : public ::testing::Test {
   protected:
-    void SetUp() override { setProgramFiles(deriveProgramFiles(folder.path(u"yolt.exe"))); }
-    void TearDown() override {
-        setProgramFiles({});
-        setArgumentPaths({});
-    }
-
     void runOnFiles(std::u16string_view search, std::u16string_view replace) {
         setArgumentPaths({folder.path(u"files")});
         runConversion(dialog.handle(), search, replace);
@@ -43,6 +38,7 @@ class Undo : public ::testing::Test {
     }
 
     TempFolder folder;
+    ProgramInFolder program{folder};
     TestDialog dialog;
     WarningCapture warnings;
 };

@@ -5,6 +5,7 @@
 #include "batch/program_files.h"
 #include "platform/dialog.h"
 #include "platform/resource.h"
+#include "testing/program_in_folder.h"
 #include "testing/temp_folder.h"
 #include "testing/test_dialog.h"
 #include "testing/warning_capture.h"
@@ -14,14 +15,7 @@ namespace {
 
 class Candidates : public ::testing::Test {
   protected:
-    void SetUp() override {
-        setProgramFiles(deriveProgramFiles(folder.path(u"yolt.exe")));
-        candidateTable() = {};
-    }
-    void TearDown() override {
-        setProgramFiles({});
-        setArgumentPaths({});
-    }
+    void SetUp() override { candidateTable() = {}; }
 
     // The settings file as text (it is ASCII in these tests, whatever its encoding).
     std::string settings() const {
@@ -35,6 +29,7 @@ class Candidates : public ::testing::Test {
     }
 
     TempFolder folder;
+    ProgramInFolder program{folder};
     TestDialog dialog;
     WarningCapture warnings;
 };

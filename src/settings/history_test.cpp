@@ -7,6 +7,7 @@
 #include "batch/rename_run.h"
 #include "platform/resource.h"
 #include "platform/text.h"
+#include "testing/program_in_folder.h"
 #include "testing/temp_folder.h"
 #include "testing/test_dialog.h"
 #include "testing/warning_capture.h"
@@ -16,14 +17,7 @@ namespace {
 
 class History : public ::testing::Test {
   protected:
-    void SetUp() override {
-        setProgramFiles(deriveProgramFiles(folder.path(u"yolt.exe")));
-        historyTable() = {};
-    }
-    void TearDown() override {
-        setProgramFiles({});
-        setArgumentPaths({});
-    }
+    void SetUp() override { historyTable() = {}; }
 
     // Writes a stored list the way the program stores it.
     void store(std::u16string_view section, const std::vector<std::u16string>& texts) {
@@ -58,6 +52,7 @@ class History : public ::testing::Test {
     }
 
     TempFolder folder;
+    ProgramInFolder program{folder};
     TestDialog dialog;
     WarningCapture warnings;
 };

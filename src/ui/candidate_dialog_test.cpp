@@ -6,6 +6,7 @@
 
 #include "batch/program_files.h"
 #include "platform/resource.h"
+#include "testing/program_in_folder.h"
 #include "testing/temp_folder.h"
 #include "testing/warning_capture.h"
 #include "ui/dialog_harness.h"
@@ -18,15 +19,10 @@ using namespace std::chrono_literals;
 class CandidateDialog : public ::testing::Test {
   protected:
     void SetUp() override {
-        setProgramFiles(deriveProgramFiles(folder.path(u"yolt.exe")));
         folder.write(
             u"yolt.ini",
             "[2]\r\nfnd=\"abc\"\r\nrep=\"two\"\r\n[7]\r\nfnd=\"abc\"\r\nrep=\"seven\"\r\n");
         folder.write(u"files/abc.txt");
-    }
-    void TearDown() override {
-        setProgramFiles({});
-        setArgumentPaths({});
     }
 
     void withFiles() { setArgumentPaths({folder.path(u"files")}); }
@@ -45,6 +41,7 @@ class CandidateDialog : public ::testing::Test {
     }
 
     TempFolder folder;
+    ProgramInFolder program{folder};
     WarningCapture warnings;
 };
 

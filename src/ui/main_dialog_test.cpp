@@ -7,6 +7,7 @@
 #include "batch/rename_run.h"
 #include "platform/resource.h"
 #include "platform/shell.h"
+#include "testing/program_in_folder.h"
 #include "testing/temp_folder.h"
 #include "testing/warning_capture.h"
 #include "ui/dialog_harness.h"
@@ -18,13 +19,20 @@ using namespace std::chrono_literals;
 
 class MainDialog : public ::testing::Test {
   protected:
-    void SetUp() override { setProgramFiles(deriveProgramFiles(folder.path(u"yolt.exe"))); }
-    void TearDown() override {
-        setProgramFiles({});
-        setArgumentPaths({});
+    // Two files renamed "abc" -> "x" through OK in a dialog of their own, which then closes.
+    void renameTwoFilesThroughTheDialog() {
+        folder.write(u"files/abc1.txt");
+        folder.write(u"files/abc2.txt");
+        setArgumentPaths({folder.path(u"files")});
+        DialogHarness dialog;
+        dialog.setText(IDC_FIND, u"abc");
+        dialog.setText(IDC_REPLACE, u"x");
+        dialog.command(IDOK);
+        ASSERT_TRUE(dialog.ended());
     }
 
     TempFolder folder;
+    ProgramInFolder program{folder};
     WarningCapture warnings;
 };
 
@@ -107,16 +115,7 @@ TEST_F(MainDialog, CancelEndsWithTwo) {
 }
 
 TEST_F(MainDialog, UndoRestoresAndUndoAgainRedoes) {
-    folder.write(u"files/abc1.txt");
-    folder.write(u"files/abc2.txt");
-    setArgumentPaths({folder.path(u"files")});
-    {
-        DialogHarness dialog;
-        dialog.setText(IDC_FIND, u"abc");
-        dialog.setText(IDC_REPLACE, u"x");
-        dialog.command(IDOK);
-        ASSERT_TRUE(dialog.ended());
-    }
+    ASSERT_NO_FATAL_FAILURE(renameTwoFilesThroughTheDialog());
     DialogHarness dialog;
     EXPECT_TRUE(dialog.enabled(IDC_UNDO));
     dialog.command(IDC_UNDO);
@@ -130,15 +129,7 @@ TEST_F(MainDialog, UndoRestoresAndUndoAgainRedoes) {
 }
 
 TEST_F(MainDialog, APartialUndoFailureIsReportedAndTheButtonsFollow) {
-    folder.write(u"files/abc1.txt");
-    folder.write(u"files/abc2.txt");
-    setArgumentPaths({folder.path(u"files")});
-    DialogHarness dialog;
-    dialog.setText(IDC_FIND, u"abc");
-    dialog.setText(IDC_REPLACE, u"x");
-    dialog.command(IDOK);
-    ASSERT_TRUE(dialog.ended());
-
+    ASSERT_NO_FATAL_FAILURE(renameTwoFilesThroughTheDialog());
     std::filesystem::remove(nativePath(folder.path(u"files/x1.txt")));
     DialogHarness again;
     again.command(IDC_UNDO);
