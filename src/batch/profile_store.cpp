@@ -201,6 +201,45 @@ bool writeText(const std::u16string& file, std::u16string_view section, std::u16
     return !edit || apply(file, *cached, *edit);
 }
 
+bool changeSection(const std::u16string& file, std::u16string_view section,
+                   std::span<const ProfileChange> changes) {
+    if (!isSectionName(section)) {
+        return false;
+    }
+    for (const ProfileChange& change : changes) {
+        if ((change.value && holdsLineBreak(*change.value)) || !isKeyName(change.key)) {
+            return false;
+        }
+    }
+    CachedFile* cached = current(file);
+    if (cached == nullptr) {
+        return false;
+    }
+    // The changes are made one after another on a copy; the file then gets them all at once.
+    IniDocument working = cached->document;
+    std::u16string appended;
+    bool replaced = false;
+    for (const ProfileChange& change : changes) {
+        std::optional<IniEdit> edit =
+            change.value ? setValue(working, section, change.key, *change.value, change.form)
+                         : removeKey(working, section, change.key);
+        if (!edit) {
+            continue;
+        }
+        if (edit->append) {
+            appendIni(working, edit->text);
+            appended += edit->text;
+        } else {
+            working = parseIni(std::move(edit->text));
+            replaced = true;
+        }
+    }
+    if (replaced) {
+        return apply(file, *cached, IniEdit{false, working.text});
+    }
+    return appended.empty() || apply(file, *cached, IniEdit{true, std::move(appended)});
+}
+
 bool writeTexts(const std::u16string& file, std::u16string_view section,
                 std::span<const ProfileEntry> entries, ValueForm form) {
     if (!isSectionName(section)) {
@@ -218,12 +257,11 @@ bool writeTexts(const std::u16string& file, std::u16string_view section,
     if (const std::optional<IniEdit> edit = addSection(cached->document, section, entries, form)) {
         return apply(file, *cached, *edit);
     }
+    std::vector<ProfileChange> changes;
     for (const ProfileEntry& entry : entries) {
-        if (!writeText(file, section, entry.key, entry.value, form)) {
-            return false;
-        }
+        changes.push_back({entry.key, entry.value, form});
     }
-    return true;
+    return changeSection(file, section, changes);
 }
 
 bool writeInt(const std::u16string& file, std::u16string_view section, std::u16string_view key,

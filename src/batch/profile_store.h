@@ -4,6 +4,7 @@
 // left half-written.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,8 +29,19 @@ int readInt(const std::u16string& file, std::u16string_view section, std::u16str
 // when the file cannot be written.
 bool writeText(const std::u16string& file, std::u16string_view section, std::u16string_view key,
                std::u16string_view value, ValueForm form);
+// Several changes to one section made as one: the file is written once (appended to, or replaced
+// as a whole), never left with only some of them. A value of nullopt removes the key. Each
+// change is what writeText or deleteKey would make of it, in order.
+struct ProfileChange {
+    std::u16string_view key;
+    std::optional<std::u16string_view> value;
+    ValueForm form = ValueForm::Bare;
+};
+bool changeSection(const std::u16string& file, std::u16string_view section,
+                   std::span<const ProfileChange> changes);
+
 // Several keys of one section written as one operation: a new section (each record of a log is
-// one) reaches the file with a single write. Otherwise the same as writeText for each key.
+// one) reaches the file with a single write, without a look at the rest of the file.
 struct ProfileEntry {
     std::u16string_view key;
     std::u16string_view value;

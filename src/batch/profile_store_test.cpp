@@ -371,6 +371,32 @@ TEST(ProfileStore, AnExclusiveFileStartsFromTheDiskAndIsLookedAtAgainAfterwards)
     EXPECT_EQ(readInt(file, u"n", u"n"), 7);
 }
 
+TEST(ProfileStore, ChangesToASectionAreMadeAsOne) {
+    TempFolder folder;
+    const std::u16string file =
+        folder.write(u"s.ini", "[a]\r\nn=2\r\n00=\"x\"\r\n01=\"y\"\r\n[b]\r\nk=v\r\n");
+    const ProfileChange changes[] = {
+        {u"n", u"1", ValueForm::Bare},
+        {u"00", u" z ", ValueForm::Quoted},
+        {u"01", std::nullopt},
+        {u"02", std::nullopt},
+    };
+    ASSERT_TRUE(changeSection(file, u"a", changes));
+    EXPECT_EQ(folder.read(u"s.ini"), "[a]\r\nn=1\r\n00=\" z \"\r\n[b]\r\nk=v\r\n");
+
+    // A change that cannot be made stops them all.
+    const ProfileChange broken[] = {{u"n", u"5", ValueForm::Bare},
+                                    {u"00", u"a\nb", ValueForm::Bare}};
+    EXPECT_FALSE(changeSection(file, u"a", broken));
+    EXPECT_EQ(readInt(file, u"a", u"n"), 1);
+
+    // A new section at the end is appended, the rest of the file untouched.
+    const ProfileChange fresh[] = {{u"n", u"1", ValueForm::Bare}, {u"00", u"q", ValueForm::Quoted}};
+    ASSERT_TRUE(changeSection(file, u"c", fresh));
+    EXPECT_EQ(folder.read(u"s.ini"),
+              "[a]\r\nn=1\r\n00=\" z \"\r\n[b]\r\nk=v\r\n[c]\r\nn=1\r\n00=\"q\"\r\n");
+}
+
 TEST(ProfileStore, RecordsAreAppendedWithoutRewritingTheFile) {
     TempFolder folder;
     const std::u16string log = folder.path(u"x.log.ini");

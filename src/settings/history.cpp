@@ -54,14 +54,23 @@ std::vector<std::u16string> updatedList(std::u16string_view newest, const Column
     return list;
 }
 
+// The count and the texts of one list, and no keys beyond them up to the twentieth, as one change
+// of the file.
 void storeList(std::u16string_view section, const std::vector<std::u16string>& list) {
-    const std::u16string& settings = programFiles().settings;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        writeText(settings, section, twoDigitName(static_cast<int>(i)), list[i], ValueForm::Quoted);
+    const std::u16string count = decimalName(static_cast<int>(list.size()));
+    std::vector<std::u16string> keys;
+    for (int i = 0; i < kHistorySize; ++i) {
+        keys.push_back(twoDigitName(i));
     }
-    for (int i = static_cast<int>(list.size()); i < kHistorySize; ++i) {
-        deleteKey(settings, section, twoDigitName(i));
+    std::vector<ProfileChange> changes = {{kCountKey, count, ValueForm::Bare}};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i < list.size()) {
+            changes.push_back({keys[i], list[i], ValueForm::Quoted});
+        } else {
+            changes.push_back({keys[i], std::nullopt});
+        }
     }
+    changeSection(programFiles().settings, section, changes);
 }
 
 }  // namespace
@@ -87,9 +96,6 @@ void updateHistory(std::u16string_view search, std::u16string_view replace) {
     const auto replacements = updatedList(replace, theTable.replacements, theTable.replaceCount);
     theTable.findCount = static_cast<int>(searches.size());
     theTable.replaceCount = static_cast<int>(replacements.size());
-    const std::u16string& settings = programFiles().settings;
-    writeInt(settings, kSearchSection, kCountKey, theTable.findCount);
-    writeInt(settings, kReplaceSection, kCountKey, theTable.replaceCount);
     storeList(kSearchSection, searches);
     storeList(kReplaceSection, replacements);
 }
