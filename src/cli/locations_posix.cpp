@@ -2,8 +2,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "cli/locations.h"
 #include "platform/text.h"
@@ -36,16 +34,6 @@ std::optional<std::u16string> defaultBasePath() {
         return std::nullopt;
     }
     return toUtf16(state + "/yolt/yolt");
-}
-
-bool makeFolderFor(const std::u16string& basePath) {
-    const std::filesystem::path folder = std::filesystem::path(toUtf8(basePath)).parent_path();
-    if (folder.empty()) {
-        return true;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return std::filesystem::is_directory(folder, error);
 }
 
 }  // namespace yolt::cli

@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "cli/locations.h"
@@ -26,17 +24,6 @@ std::optional<std::u16string> defaultBasePath() {
         }
         buffer.resize(buffer.size() * 2);
     }
-}
-
-bool makeFolderFor(const std::u16string& basePath) {
-    const std::filesystem::path folder =
-        std::filesystem::path(std::wstring(basePath.begin(), basePath.end())).parent_path();
-    if (folder.empty()) {
-        return true;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return std::filesystem::is_directory(folder, error);
 }
 
 }  // namespace yolt::cli

@@ -31,17 +31,23 @@ std::uint64_t ticks(const FILETIME& time) {
     return join(time.dwHighDateTime, time.dwLowDateTime);
 }
 
+FileStamp stampFrom(const FILETIME& creation, DWORD sizeHigh, DWORD sizeLow,
+                    const FILETIME& lastWrite) {
+    FileStamp stamp;
+    stamp.identity = ticks(creation);
+    stamp.size = join(sizeHigh, sizeLow);
+    stamp.modified = static_cast<std::int64_t>(ticks(lastWrite));
+    return stamp;
+}
+
 std::optional<FileStamp> stampOf(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(file, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return std::nullopt;
     }
-    FileStamp stamp;
-    stamp.identity = ticks(info.ftCreationTime);
-    stamp.size = join(info.nFileSizeHigh, info.nFileSizeLow);
-    stamp.modified = static_cast<std::int64_t>(ticks(info.ftLastWriteTime));
-    return stamp;
+    return stampFrom(info.ftCreationTime, info.nFileSizeHigh, info.nFileSizeLow,
+                     info.ftLastWriteTime);
 }
 
 bool writeAll(HANDLE file, std::string_view bytes) {
@@ -99,11 +105,8 @@ std::optional<FileStamp> fileStamp(const std::u16string& path) {
         (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return std::nullopt;
     }
-    FileStamp stamp;
-    stamp.identity = ticks(data.ftCreationTime);
-    stamp.size = join(data.nFileSizeHigh, data.nFileSizeLow);
-    stamp.modified = static_cast<std::int64_t>(ticks(data.ftLastWriteTime));
-    return stamp;
+    return stampFrom(data.ftCreationTime, data.nFileSizeHigh, data.nFileSizeLow,
+                     data.ftLastWriteTime);
 }
 
 std::optional<FileContents> readWholeFile(const std::u16string& path) {

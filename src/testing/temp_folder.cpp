@@ -7,27 +7,9 @@
 #include <sstream>
 
 #include "platform/path_separator.h"
-#include "platform/text.h"
 
 namespace yolt {
 namespace fs = std::filesystem;
-
-fs::path nativePath(std::u16string_view path) {
-#ifdef _WIN32
-    return fs::path(std::wstring(path.begin(), path.end()));
-#else
-    return fs::path(toUtf8(path));
-#endif
-}
-
-std::u16string fromNativePath(const fs::path& path) {
-#ifdef _WIN32
-    const std::wstring& text = path.native();
-    return std::u16string(text.begin(), text.end());
-#else
-    return toUtf16(path.native());
-#endif
-}
 
 namespace {
 

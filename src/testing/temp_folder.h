@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace yolt {
+#include "platform/native_path.h"
 
-// The std::filesystem path for one of our UTF-16 paths (on Linux through the lossless bytes).
-std::filesystem::path nativePath(std::u16string_view path);
-std::u16string fromNativePath(const std::filesystem::path& path);
+namespace yolt {
 
 class TempFolder {
   public:

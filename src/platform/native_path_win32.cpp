@@ -1,0 +1,14 @@
+#include "platform/native_path.h"
+
+namespace yolt {
+
+std::filesystem::path nativePath(std::u16string_view path) {
+    return std::filesystem::path(std::wstring(path.begin(), path.end()));
+}
+
+std::u16string fromNativePath(const std::filesystem::path& path) {
+    const std::wstring& text = path.native();
+    return std::u16string(text.begin(), text.end());
+}
+
+}  // namespace yolt
