@@ -13,12 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "batch/program_files.h"
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
-#include "platform/dialog_standin.h"
+#include "batch/undo.h"
 #include "platform/text.h"
-#include "platform/warning.h"
+#include "store/program_files.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -59,30 +58,38 @@ double bareLoop(const fs::path& folder) {
     return seconds(Clock::now() - start);
 }
 
-double fullRun(const fs::path& folder) {
-    yolt::StandInDialog dialog;
-    yolt::setArgumentPaths({yolt::toUtf16(folder.string())});
+double fullRun(const yolt::ProgramFiles& files, const fs::path& folder) {
+    const yolt::RunRequest request{u"abc", u"X", {yolt::toUtf16(folder.string())}, files, {}};
     const auto start = Clock::now();
-    const bool succeeded = yolt::runConversion(dialog.handle(), u"abc", u"X");
+    const yolt::RunResult result = yolt::runRename(request);
     const double elapsed = seconds(Clock::now() - start);
-    if (!succeeded || yolt::runCounters().successCount != kFiles) {
+    if (result.renamed != kFiles || result.failed != 0) {
         std::fprintf(stderr, "the run did not rename every file\n");
         std::exit(1);
     }
     return elapsed;
 }
 
-double readBack() {
-    const std::u16string& log = yolt::programFiles().renameLog;
+double undo(const yolt::ProgramFiles& files) {
     const auto start = Clock::now();
-    const int count = yolt::readRecordCount(log);
+    const yolt::RunResult result = yolt::undoLast({files, {}});
+    const double elapsed = seconds(Clock::now() - start);
+    if (result.renamed != kFiles || result.failed != 0) {
+        std::fprintf(stderr, "the undo did not rename every file back\n");
+        std::exit(1);
+    }
+    return elapsed;
+}
+
+double readBack(const yolt::ProgramFiles& files) {
+    const auto start = Clock::now();
+    const yolt::RenameLog log = yolt::readRenameLog(files.renameLog);
     std::size_t characters = 0;
-    for (int i = 0; i < count; ++i) {
-        const yolt::RenameRecord record = yolt::readRenameRecord(log, i);
+    for (const yolt::RenameRecord& record : log.records) {
         characters += record.oldPath.size() + record.newPath.size();
     }
     const double elapsed = seconds(Clock::now() - start);
-    if (count != kFiles || characters == 0) {
+    if (log.records.size() != kFiles || characters == 0) {
         std::fprintf(stderr, "the log did not hold every record\n");
         std::exit(1);
     }
@@ -100,29 +107,30 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
     const fs::path work = fs::temp_directory_path() / ("yolt-bench-" + std::to_string(getpid()));
     fs::create_directories(work / "program");
-    yolt::setProgramFiles(
-        yolt::deriveProgramFiles(yolt::toUtf16((work / "program" / "yolt.exe").string())));
-    yolt::setWarningSink([](const yolt::Warning& warning) {
-        std::fprintf(stderr, "warning: %s\n", yolt::toUtf8(warning.text).c_str());
-    });
+    const yolt::ProgramFiles files =
+        yolt::deriveProgramFiles(yolt::toUtf16((work / "program" / "yolt.exe").string()));
 
-    std::vector<double> bare, run, read;
+    std::vector<double> bare, run, read, back;
     for (int round = 0; round < rounds; ++round) {
         makeFolder(work / "bare");
         makeFolder(work / "run");
         bare.push_back(bareLoop(work / "bare"));
-        run.push_back(fullRun(work / "run"));
-        read.push_back(readBack());
+        run.push_back(fullRun(files, work / "run"));
+        read.push_back(readBack(files));
+        back.push_back(undo(files));
     }
     fs::remove_all(work);
 
     const double bareTime = median(bare);
     const double runTime = median(run);
     const double readTime = median(read);
+    const double undoTime = median(back);
     std::printf("files                      %d (median of %d rounds)\n", kFiles, rounds);
     std::printf("bare rename loop           %8.1f ms\n", bareTime * 1e3);
-    std::printf("runConversion              %8.1f ms   ratio %.2f (target: at most 2.00)\n",
+    std::printf("runRename                  %8.1f ms   ratio %.2f (target: at most 1.30)\n",
                 runTime * 1e3, runTime / bareTime);
+    std::printf("undoLast                   %8.1f ms   ratio %.2f (target: at most 1.30)\n",
+                undoTime * 1e3, undoTime / bareTime);
     std::printf(
         "read %d records back     %8.1f ms   ratio %.2f to the bare loop, %.2f us a record\n",
         kFiles, readTime * 1e3, readTime / bareTime, readTime * 1e6 / kFiles);

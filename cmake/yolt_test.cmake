@@ -1,8 +1,12 @@
-# yolt_add_test(NAME SOURCES... LIBS...): one GoogleTest program per layer, run by CTest (under
-# Wine in the Windows build, through CMAKE_CROSSCOMPILING_EMULATOR).
+# yolt_add_test(NAME SOURCES... LIBS... [OWN_MAIN]): one GoogleTest program per layer, run by CTest
+# (under Wine in the Windows build, through CMAKE_CROSSCOMPILING_EMULATOR). OWN_MAIN: the sources
+# bring their own main.
 function(yolt_add_test name)
-    cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(arg "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
+    if(NOT arg_OWN_MAIN)
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:yolt_test_main>)
+    endif()
     target_link_libraries(${name} PRIVATE ${arg_LIBS} yolt_test_support GTest::gtest yolt_warnings)
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)

@@ -2,60 +2,79 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "batch/disk.h"
+#include "batch/own_files.h"
 #include "platform/path_separator.h"
 
 namespace yolt {
 namespace {
 
-bool isFull(const FileList& list) {
-    return list.paths.size() >= kMaxFiles;
-}
+class Walk {
+  public:
+    Walk(Disk& disk, const OwnFiles& own, FileList& list) : disk_(disk), own_(own), list_(list) {}
 
-void walk(FileList& list, const std::u16string& path, PathKind kind,
-          std::vector<FolderIdentity>& walking) {
-    if (isFull(list)) {
-        return;
-    }
-    switch (kind) {
-        case PathKind::Missing:
+    void start(const std::u16string& path) {
+        const PathKind kind = disk_.kind(path);
+        if (kind == PathKind::File && own_.holds(path, disk_)) {
             return;
-        case PathKind::File:
-            list.paths.push_back(path);
+        }
+        visit(path, kind);
+    }
+
+  private:
+    void visit(const std::u16string& path, PathKind kind) {
+        if (list_.full()) {
             return;
-        case PathKind::Folder:
-            break;
-    }
-    const auto identity = folderIdentity(path);
-    if (identity && std::find(walking.begin(), walking.end(), *identity) != walking.end()) {
-        return;
-    }
-    const auto entries = listFolder(path);
-    if (!entries) {
-        return;
-    }
-    if (identity) {
-        walking.push_back(*identity);
-    }
-    for (const FolderEntry& entry : *entries) {
-        std::u16string child = path + kPathSeparator + entry.name;
-        const PathKind childKind = entry.kind ? *entry.kind : pathKind(child);
-        walk(list, child, childKind, walking);
-        if (isFull(list)) {
-            break;
+        }
+        switch (kind) {
+            case PathKind::Missing:
+                return;
+            case PathKind::File:
+                list_.entries.push_back({path, false});
+                ++list_.fileCount;
+                return;
+            case PathKind::Folder:
+                break;
+        }
+        const std::optional<FolderIdentity> identity = disk_.identity(path);
+        if (identity && std::find(walking_.begin(), walking_.end(), *identity) != walking_.end()) {
+            return;
+        }
+        const auto entries = disk_.list(path);
+        if (!entries) {
+            list_.entries.push_back({path, true});
+            return;
+        }
+        const bool ownFolder = own_.isOwnFolder(identity, path);
+        if (identity) {
+            walking_.push_back(*identity);
+        }
+        for (const FolderEntry& entry : *entries) {
+            std::u16string child = path + kPathSeparator + entry.name;
+            const PathKind childKind = entry.kind ? *entry.kind : disk_.kind(child);
+            if (childKind == PathKind::File && ownFolder && own_.isOwnName(entry.name)) {
+                continue;
+            }
+            visit(child, childKind);
+            if (list_.full()) {
+                break;
+            }
+        }
+        if (identity) {
+            walking_.pop_back();
         }
     }
-    if (identity) {
-        walking.pop_back();
-    }
-}
+
+    Disk& disk_;
+    const OwnFiles& own_;
+    FileList& list_;
+    std::vector<FolderIdentity> walking_;
+};
 
 }  // namespace
 
-bool collectFiles(FileList& list, const std::u16string& path) {
-    std::vector<FolderIdentity> walking;
-    walk(list, path, pathKind(path), walking);
-    return !isFull(list);
+void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list) {
+    Walk(disk, own, list).start(path);
 }
 
 }  // namespace yolt

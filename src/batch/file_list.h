@@ -7,18 +7,29 @@
 
 namespace yolt {
 
+class Disk;
+class OwnFiles;
+
 // A run refuses this many files or more: 4999 is the largest batch.
 inline constexpr std::size_t kMaxFiles = 5000;
 
+struct CollectedPath {
+    std::u16string path;
+    bool unreadableFolder = false;  // a folder of the walk that could not be listed
+};
+
 struct FileList {
-    std::vector<std::u16string> paths;
+    std::vector<CollectedPath> entries;  // in walk order
+    std::size_t fileCount = 0;
+    bool full() const { return fileCount >= kMaxFiles; }
 };
 
 // Adds `path` if it is a file, or every file under it if it is a folder (depth first, in the
-// order the platform lists entries, hidden entries and links to folders included). A folder that
-// is already being walked further up (a link loop) is not entered again. Child paths are the
+// order the platform lists entries, hidden entries and links to folders included), and every
+// folder on the way that cannot be listed. A folder that is already being walked further up (a
+// link loop) is not entered again, and the program's own files are left out. Child paths are the
 // folder path, a separator and the name, so a folder given with a trailing separator yields
-// doubled separators. Paths are never shortened. Returns false once the list holds kMaxFiles.
-bool collectFiles(FileList& list, const std::u16string& path);
+// doubled separators. Paths are never shortened. Stops once the list holds kMaxFiles files.
+void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list);
 
 }  // namespace yolt

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "batch/disk.h"
+#include "batch/own_files.h"
 #include "platform/path_separator.h"
 #include "testing/temp_folder.h"
 
@@ -15,6 +17,23 @@ std::vector<std::u16string> sorted(std::vector<std::u16string> paths) {
     return paths;
 }
 
+std::vector<std::u16string> pathsOf(const FileList& list) {
+    std::vector<std::u16string> paths;
+    for (const CollectedPath& entry : list.entries) {
+        paths.push_back(entry.path);
+    }
+    return paths;
+}
+
+FileList collected(const std::vector<std::u16string>& paths) {
+    RealDisk disk;
+    FileList list;
+    for (const std::u16string& path : paths) {
+        collectFiles(disk, OwnFiles(), path, list);
+    }
+    return list;
+}
+
 TEST(CollectFiles, GathersEveryFileUnderFoldersAndFilesAsGiven) {
     TempFolder folder;
     folder.write(u"top.txt");
@@ -22,29 +41,23 @@ TEST(CollectFiles, GathersEveryFileUnderFoldersAndFilesAsGiven) {
     folder.write(u"sub/deeper/two.txt");
     folder.write(u"sub/.hidden");
     folder.makeFolder(u"empty");
-    FileList list;
-    EXPECT_TRUE(collectFiles(list, folder.path()));
-    EXPECT_EQ(sorted(list.paths),
+    EXPECT_EQ(sorted(pathsOf(collected({folder.path()}))),
               sorted({folder.path(u"top.txt"), folder.path(u"sub/one.txt"),
                       folder.path(u"sub/deeper/two.txt"), folder.path(u"sub/.hidden")}));
 
     // A file given directly, the same file again, and paths that name nothing.
-    FileList direct;
-    collectFiles(direct, folder.path(u"top.txt"));
-    collectFiles(direct, folder.path(u"top.txt"));
-    collectFiles(direct, folder.path(u"missing.txt"));
-    collectFiles(direct, u"");
-    EXPECT_EQ(direct.paths,
+    const FileList direct = collected(
+        {folder.path(u"top.txt"), folder.path(u"top.txt"), folder.path(u"missing.txt"), u""});
+    EXPECT_EQ(pathsOf(direct),
               (std::vector<std::u16string>{folder.path(u"top.txt"), folder.path(u"top.txt")}));
 }
 
 TEST(CollectFiles, KeepsTheDoubledSeparatorOfAFolderGivenWithATrailingOne) {
     TempFolder folder;
     folder.write(u"sub/a.txt");
-    FileList list;
-    collectFiles(list, folder.path(u"sub") + kPathSeparator);
-    EXPECT_EQ(list.paths, (std::vector<std::u16string>{folder.path(u"sub") + kPathSeparator +
-                                                       kPathSeparator + u"a.txt"}));
+    EXPECT_EQ(pathsOf(collected({folder.path(u"sub") + kPathSeparator})),
+              (std::vector<std::u16string>{folder.path(u"sub") + kPathSeparator + kPathSeparator +
+                                           u"a.txt"}));
 }
 
 TEST(CollectFiles, StopsAtTheFileLimit) {
@@ -54,11 +67,9 @@ TEST(CollectFiles, StopsAtTheFileLimit) {
                      std::u16string(1, static_cast<char16_t>(u'a' + i / 10 % 26)) +
                      std::u16string(1, static_cast<char16_t>(u'a' + i / 260)));
     }
-    FileList list;
-    EXPECT_FALSE(collectFiles(list, folder.path()));
-    EXPECT_EQ(list.paths.size(), kMaxFiles);
-    EXPECT_FALSE(collectFiles(list, folder.path()));
-    EXPECT_EQ(list.paths.size(), kMaxFiles);
+    const FileList list = collected({folder.path(), folder.path()});
+    EXPECT_TRUE(list.full());
+    EXPECT_EQ(list.entries.size(), kMaxFiles);
 }
 
 }  // namespace

@@ -1,59 +1,107 @@
 #include "batch/rename_log.h"
 
-#include "batch/profile_store.h"
-#include "platform/files.h"
+#include <algorithm>
+
+#include "batch/file_list.h"
+#include "platform/file_io.h"
+#include "platform/text.h"
+#include "store/ini_document.h"
+#include "store/ini_encoding.h"
+#include "store/profile_store.h"
 
 namespace yolt {
 namespace {
-constexpr std::u16string_view kOldKey = u"old";
-constexpr std::u16string_view kNewKey = u"new";
-constexpr std::u16string_view kCountName = u"n";
+
+constexpr std::size_t kMaxRecords = kMaxFiles - 1;
+
+// The record index a section name stands for, written as "%d" writes it.
+std::optional<std::size_t> recordIndex(std::u16string_view name) {
+    if (name.empty() || name.size() > 4 || (name.size() > 1 && name[0] == u'0')) {
+        return std::nullopt;
+    }
+    std::size_t value = 0;
+    for (const char16_t c : name) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - u'0');
+    }
+    return value < kMaxRecords ? std::optional<std::size_t>(value) : std::nullopt;
+}
+
+// A value as the platform's 260-unit buffer gives it.
+std::u16string bufferValue(std::u16string_view value) {
+    return std::u16string(value.substr(0, kMaxTextLength));
+}
+
 }  // namespace
 
-bool writeRenameRecord(const std::u16string& log, int index, const RenameRecord& record) {
-    const ProfileEntry entries[] = {{kOldKey, record.oldPath}, {kNewKey, record.newPath}};
-    return writeTexts(log, decimalName(index), entries, ValueForm::Bare);
-}
-
-RenameRecord readRenameRecord(const std::u16string& log, int index) {
-    const std::u16string section = decimalName(index);
-    return {readText(log, section, kOldKey), readText(log, section, kNewKey)};
-}
-
-bool renameAndLog(const std::u16string& from, const std::u16string& to, const std::u16string& log,
-                  int index) {
-    if (!renameFile(from, to)) {
-        return false;
+RenameLog readRenameLog(const std::u16string& path) {
+    RenameLog log;
+    FileRead read = readWholeFile(path);
+    if (read.status != FileRead::Status::Read) {
+        log.status = read.status == FileRead::Status::Missing ? RenameLog::Status::Missing
+                                                              : RenameLog::Status::Unreadable;
+        return log;
     }
-    if (writeRenameRecord(log, index, {from, to})) {
-        return true;
+    log.status = RenameLog::Status::Read;
+    const std::u16string text = decodeIni(read.bytes).text;
+    read.bytes = std::string();
+
+    struct Slot {
+        bool seen = false;
+        std::optional<std::u16string> oldPath;
+        std::optional<std::u16string> newPath;
+    };
+    std::vector<Slot> slots;
+    Slot* current = nullptr;  // the first section of a record's name, being read
+    bool inCount = false;
+    std::optional<std::u16string> count;
+    bool countSeen = false;
+    scanIni(
+        text,
+        [&](std::u16string_view name) {
+            current = nullptr;
+            inCount = false;
+            if (foldName(name) == u"n") {
+                inCount = !countSeen;
+                countSeen = true;
+                return;
+            }
+            const std::optional<std::size_t> index = recordIndex(name);
+            if (!index) {
+                return;
+            }
+            if (slots.size() <= *index) {
+                slots.resize(*index + 1);
+            }
+            if (!slots[*index].seen) {
+                slots[*index].seen = true;
+                current = &slots[*index];
+            }
+        },
+        [&](std::u16string_view key, std::u16string_view value) {
+            const std::u16string folded = foldName(key);
+            if (inCount && folded == u"n" && !count) {
+                count = bufferValue(value);
+            } else if (current != nullptr && folded == u"old" && !current->oldPath) {
+                current->oldPath = bufferValue(value);
+            } else if (current != nullptr && folded == u"new" && !current->newPath) {
+                current->newPath = bufferValue(value);
+            }
+        });
+
+    std::size_t size = slots.size();
+    if (count) {
+        log.finished = true;
+        size = std::min(size, static_cast<std::size_t>(std::max(0, profileNumber(*count))));
     }
-    renameFile(to, from);
-    return false;
-}
-
-bool writeRecordCount(const std::u16string& log, int count) {
-    return writeInt(log, kCountName, kCountName, count);
-}
-
-int readRecordCount(const std::u16string& log) {
-    return readInt(log, kCountName, kCountName);
-}
-
-bool isLoggable(std::u16string_view path) {
-    return path.find_first_of(u"\r\n") == std::u16string_view::npos;
-}
-
-std::u16string loggablePath(std::u16string_view path) {
-    std::u16string shown(path);
-    for (char16_t& c : shown) {
-        if (c == u'\r') {
-            c = u'␍';
-        } else if (c == u'\n') {
-            c = u'␊';
-        }
+    log.records.reserve(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        log.records.push_back({slots[i].oldPath.value_or(std::u16string()),
+                               slots[i].newPath.value_or(std::u16string())});
     }
-    return shown;
+    return log;
 }
 
 }  // namespace yolt

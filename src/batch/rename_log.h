@@ -1,33 +1,33 @@
-// The rename log and the error log: one RenameRecord per file, in sections "0", "1", …, and in
-// the rename log a section "n" with the number of records.
+// The rename log and the error log: INI files of RenameRecords in sections "0", "1", …, and in
+// the rename log a section "n" with the number of records, written once every rename of the run
+// was made.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace yolt {
 
 struct RenameRecord {
     std::u16string oldPath;  // the path before the rename, as collected
     std::u16string newPath;  // the path after it (or, in the error log, the path attempted)
+    bool operator==(const RenameRecord&) const = default;
 };
 
-// False when the record could not be written, or a path holds a line break (see loggablePath).
-bool writeRenameRecord(const std::u16string& log, int index, const RenameRecord& record);
-// A missing record reads as two empty paths.
-RenameRecord readRenameRecord(const std::u16string& log, int index);
+struct RenameLog {
+    enum class Status { Read, Missing, Unreadable };
+    Status status = Status::Missing;
+    std::vector<RenameRecord> records;
+    // The count "n" is there: the run (or undo) that wrote the log finished. Without it the log
+    // was cut short by a kill, and its last record may describe a rename that never happened.
+    bool finished = false;
+};
 
-// Renames `from` to `to` (never replacing) and logs the pair as record `index` of `log`. A rename
-// the log cannot hold could never be undone, so it is put back and counts as failed.
-bool renameAndLog(const std::u16string& from, const std::u16string& to, const std::u16string& log,
-                  int index);
-
-bool writeRecordCount(const std::u16string& log, int count);
-int readRecordCount(const std::u16string& log);
-
-// A log line cannot hold a line break. True when the path has none.
-bool isLoggable(std::u16string_view path);
-// The path with every CR and LF shown as the visible symbols ␍ and ␊, for the error log.
-std::u16string loggablePath(std::u16string_view path);
+// The records the log holds, in order: sections "0", "1", … up to the last that is there, at most
+// as many as a run can write (kMaxFiles - 1) and, when the count is there, no more than it says. A
+// record missing on the way reads as two empty paths; later duplicates of a section are ignored,
+// as the platform ignores them. Reads the file once, keeping only the records.
+RenameLog readRenameLog(const std::u16string& path);
 
 }  // namespace yolt

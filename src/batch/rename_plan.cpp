@@ -1,45 +1,52 @@
 #include "batch/rename_plan.h"
 
-#include "batch/rename_log.h"
 #include "engine/name_transform.h"
+#include "platform/files.h"
 #include "platform/path_separator.h"
 #include "platform/text.h"
+#include "store/ini_encoding.h"
 
 namespace yolt {
 namespace {
 
-PlanOutcome outcomeFor(const std::u16string& path, const TransformResult& result,
-                       const std::u16string& newPath) {
+Failure failureFor(const std::u16string& path, const TransformResult& result,
+                   const std::u16string& newPath) {
     if (!isLoggable(path) || !isLoggable(newPath)) {
-        return PlanOutcome::NotLoggable;
+        return Failure::NotLoggable;
     }
-    if (result.verdict == TransformVerdict::TooLong) {
-        return PlanOutcome::NameTooLong;
+    if (result.verdict == TransformVerdict::TooLong || !fitsNameLimit(result.newName)) {
+        return Failure::NameTooLong;
     }
     if (!fitsTextLength(path) || !fitsTextLength(newPath)) {
-        return PlanOutcome::PathTooLong;
+        return Failure::PathTooLong;
     }
     if (result.newName.empty() || result.newName == u"." || result.newName == u"..") {
-        return PlanOutcome::InvalidName;
+        return Failure::InvalidName;
     }
-    return PlanOutcome::Rename;
+    return Failure::None;
 }
 
 }  // namespace
 
-RenamePlan planRename(const RenameRule& rule, const std::u16string& path) {
+std::optional<RenamePlan> planRename(const RenameRule& rule, const std::u16string& path) {
     const auto split = splitPath(path);
     if (!split) {
-        return {};
+        return std::nullopt;
     }
     const TransformResult result = transformName(split->name, rule);
     if (result.verdict == TransformVerdict::NotTarget) {
-        return {};
+        return std::nullopt;
     }
     std::u16string newPath;
     newPath.reserve(split->folder.size() + 1 + result.newName.size());
     newPath.append(split->folder).append(1, kPathSeparator).append(result.newName);
-    return {outcomeFor(path, result, newPath), std::move(newPath)};
+    const Failure failure = failureFor(path, result, newPath);
+    return RenamePlan{std::move(newPath), failure};
+}
+
+bool isLoggable(std::u16string_view path) {
+    return path.find_first_of(u"\r\n") == std::u16string_view::npos &&
+           canHold(newIniEncoding(), path);
 }
 
 }  // namespace yolt

@@ -1,27 +1,25 @@
-// What renaming one collected file would do, decided before anything on disk is touched. The run
-// carries out a plan; a preview shows it.
+// What renaming one collected file would do, decided before anything on disk is touched.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "batch/failure.h"
 #include "engine/rename_rule.h"
 
 namespace yolt {
 
-enum class PlanOutcome {
-    NotTarget,    // the rule does not apply: skipped silently
-    Rename,       // rename to newPath
-    PathTooLong,  // the old or the new path is longer than kMaxTextLength
-    NameTooLong,  // the new name alone is longer than kMaxTextLength
-    InvalidName,  // the new name is "", "." or "..", which would leave the folder
-    NotLoggable,  // a path holds a line break, which the log cannot hold
-};
-
 struct RenamePlan {
-    PlanOutcome outcome = PlanOutcome::NotTarget;
-    std::u16string newPath;  // folder + separator + new name, whole, also when it fails
+    std::u16string newPath;           // folder + separator + new name, whole, also when it fails
+    Failure failure = Failure::None;  // why it cannot be renamed (PathTooLong, NameTooLong,
+                                      // InvalidName, NotLoggable), or None
 };
 
-RenamePlan planRename(const RenameRule& rule, const std::u16string& path);
+// nullopt when the file is not a target of the rule.
+std::optional<RenamePlan> planRename(const RenameRule& rule, const std::u16string& path);
+
+// Whether a log can hold the path and give it back exactly: no line break, and nothing the
+// encoding of the logs cannot carry.
+bool isLoggable(std::u16string_view path);
 
 }  // namespace yolt

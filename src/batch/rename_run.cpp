@@ -1,99 +1,171 @@
 #include "batch/rename_run.h"
 
-#include "batch/profile_store.h"
-#include "batch/program_files.h"
-#include "batch/rename_log.h"
+#include <optional>
+
+#include "batch/file_list.h"
+#include "batch/journal.h"
+#include "batch/own_files.h"
+#include "batch/rename_overlay.h"
 #include "batch/rename_plan.h"
-#include "platform/dialog.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
-#include "platform/resource.h"
-#include "platform/warning.h"
-#include "settings/history.h"
 
 namespace yolt {
 namespace {
 
-RunCounters theCounters;
-FileList theFileList;
+struct RunLogs {
+    RunJournal journal;
+    ErrorLog errors;
+};
+
+// The loop both the run and the preview go through; `logs` is null for the preview.
+class RenameLoop {
+  public:
+    RenameLoop(const RunRequest& request, const RenameRule& rule, Disk& disk, RunLogs* logs,
+               RunResult& result)
+        : request_(request), rule_(rule), disk_(disk), logs_(logs), result_(result) {}
+
+    void run() {
+        RunResult& result = result_;
+        own_ = OwnFiles(request_.files, disk_);
+        FileList list;
+        for (const std::u16string& path : request_.paths) {
+            collectFiles(disk_, own_, path, list);
+        }
+        if (list.full()) {
+            result.refusal = RunResult::Refusal::TooManyFiles;
+            result.message = RunMessage::TooManyFiles;
+            return;
+        }
+        for (const CollectedPath& entry : list.entries) {
+            if (request_.stopRequested && request_.stopRequested()) {
+                result.interrupted = true;
+                break;
+            }
+            step(entry);
+        }
+        if (logs_ != nullptr && !logs_->journal.finish()) {
+            result.trouble = LogTrouble::CountNotWritten;
+        }
+        if (result.failed > 0 || result.trouble != LogTrouble::None) {
+            result.message = RunMessage::Errors;
+        } else if (result.renamed == 0) {
+            result.message = RunMessage::NothingFound;
+        }
+    }
+
+  private:
+    void step(const CollectedPath& entry) {
+        if (entry.unreadableFolder) {
+            return finish({entry.path, entry.path, Failure::UnreadableFolder});
+        }
+        std::optional<RenamePlan> plan = planRename(rule_, entry.path);
+        if (!plan) {
+            ++result_.notTarget;
+            return;
+        }
+        Failure failure = plan->failure;
+        if (failure == Failure::None && own_.holds(plan->newPath, disk_)) {
+            failure = Failure::OwnFile;
+        }
+        if (failure == Failure::None) {
+            failure = rename(entry.path, plan->newPath);
+        }
+        finish({entry.path, std::move(plan->newPath), failure});
+    }
+
+    Failure rename(const std::u16string& from, const std::u16string& to) {
+        if (logs_ != nullptr && !logs_->journal.write({from, to})) {
+            return Failure::LogWriteFailed;
+        }
+        const Failure failure = disk_.rename(from, to);
+        if (logs_ != nullptr) {
+            failure == Failure::None ? logs_->journal.keep() : logs_->journal.takeBack();
+        }
+        if (failure == Failure::TargetExists || failure == Failure::Missing) {
+            return explained(from, to, failure);
+        }
+        return failure;
+    }
+
+    // Tells a failure more exactly from the renames made so far, which are taken into the
+    // overlay only when a failure needs them, so a run without failures pays nothing for it.
+    Failure explained(const std::u16string& from, const std::u16string& to, Failure failure) {
+        for (; noted_ < result_.outcomes.size(); ++noted_) {
+            const FileOutcome& done = result_.outcomes[noted_];
+            if (done.renamed()) {
+                overlay_.note(done.path, done.newPath);
+            }
+        }
+        return overlay_.explain(from, to, failure);
+    }
+
+    void finish(FileOutcome outcome) {
+        if (outcome.renamed()) {
+            ++result_.renamed;
+        } else {
+            ++result_.failed;
+            if (logs_ != nullptr) {
+                // The outcome is in the result whether or not its record could be written.
+                static_cast<void>(
+                    logs_->errors.add({outcome.path, outcome.newPath}, outcome.failure));
+            }
+        }
+        result_.outcomes.push_back(std::move(outcome));
+    }
+
+    const RunRequest& request_;
+    const RenameRule& rule_;
+    Disk& disk_;
+    RunLogs* logs_;
+    RunResult& result_;
+    OwnFiles own_;
+    RenameOverlay overlay_;
+    std::size_t noted_ = 0;  // outcomes taken into the overlay
+};
 
 }  // namespace
 
-RunCounters& runCounters() {
-    return theCounters;
+RunResult runRename(const RunRequest& request, Disk& disk) {
+    RunResult result;
+    RuleResult parsed = parseRule(request.search, request.replace);
+    if (RuleError* error = std::get_if<RuleError>(&parsed)) {
+        result.refusal = RunResult::Refusal::Rule;
+        result.ruleError = std::move(*error);
+        return result;
+    }
+    const ProgramFiles& files = request.files;
+    // Without a lock file (a folder that cannot be written) the logs cannot be written either, and
+    // no file is renamed without its record.
+    const FileLock lock = FileLock::tryAcquire(files.lock);
+    if (lock.status() == FileLock::Status::Busy) {
+        result.refusal = RunResult::Refusal::Busy;
+        result.message = RunMessage::Busy;
+        return result;
+    }
+    [[maybe_unused]] const bool removed = deleteFile(files.errorLog);  // often there is none
+    RunLogs logs{RunJournal(files), ErrorLog(files.errorLog)};
+    RenameLoop(request, std::get<RenameRule>(parsed), disk, &logs, result).run();
+    result.buttons = logButtonsFor(files);
+    return result;
 }
 
-FileList& fileList() {
-    return theFileList;
+RunResult runRename(const RunRequest& request) {
+    RealDisk disk;
+    return runRename(request, disk);
 }
 
-bool renameOne(const RenameRule& rule, const std::u16string& path, const RenameObserver& observer) {
-    const RenamePlan plan = planRename(rule, path);
-    if (plan.outcome == PlanOutcome::NotTarget) {
-        return false;
+RunResult previewRename(const RunRequest& request) {
+    RunResult result;
+    RuleResult parsed = parseRule(request.search, request.replace);
+    if (RuleError* error = std::get_if<RuleError>(&parsed)) {
+        result.refusal = RunResult::Refusal::Rule;
+        result.ruleError = std::move(*error);
+        return result;
     }
-    const bool renamed =
-        plan.outcome == PlanOutcome::Rename &&
-        renameAndLog(path, plan.newPath, programFiles().renameLog, theCounters.successCount);
-    if (renamed) {
-        ++theCounters.successCount;
-    } else {
-        writeRenameRecord(programFiles().errorLog, theCounters.errorCount,
-                          {loggablePath(path), loggablePath(plan.newPath)});
-        ++theCounters.errorCount;
-    }
-    if (observer) {
-        observer({path, plan, renamed});
-    }
-    return true;
-}
-
-bool runConversion(WindowHandle dialog, std::u16string_view search, std::u16string_view replace,
-                   const RenameObserver& observer) {
-    const auto rule = parseRule(search, replace);
-    if (!rule) {
-        return false;
-    }
-    const ProgramFiles& files = programFiles();
-    theCounters = {};
-    deleteFile(files.renameLog);
-    deleteFile(files.errorLog);
-
-    theFileList.paths.clear();
-    for (const std::u16string& path : argumentPaths()) {
-        collectFiles(theFileList, path);
-    }
-    if (theFileList.paths.size() >= kMaxFiles) {
-        showWarning(nullptr, kTooManyFilesMessage);
-        return false;
-    }
-
-    {
-        // Only the run writes its logs now, so each record can go out without a look at the file.
-        const ExclusiveProfileFile renameLog(files.renameLog);
-        const ExclusiveProfileFile errorLog(files.errorLog);
-        for (const std::u16string& path : theFileList.paths) {
-            renameOne(*rule, path, observer);
-        }
-        if (theCounters.successCount > 0) {
-            writeRecordCount(files.renameLog, theCounters.successCount);
-        }
-    }
-    if (theCounters.successCount > 0) {
-        updateHistory(search, replace);
-    }
-    if (theCounters.errorCount > 0) {
-        showWarning(nullptr, kErrorsMessage);
-    } else if (theCounters.successCount == 0) {
-        showWarning(nullptr, kNothingFoundMessage);
-    }
-    setLastRunButtons(dialog, theCounters);
-    return theCounters.successCount > 0 && theCounters.errorCount == 0;
-}
-
-void setLastRunButtons(WindowHandle dialog, const RunCounters& counters) {
-    enableControl(dialog, IDC_SHOW_LOG, counters.successCount > 0);
-    enableControl(dialog, IDC_SHOW_ERRORS, counters.errorCount > 0);
-    enableControl(dialog, IDC_UNDO, counters.successCount > 0);
+    SimulatedDisk disk;
+    RenameLoop(request, std::get<RenameRule>(parsed), disk, nullptr, result).run();
+    return result;
 }
 
 }  // namespace yolt

@@ -1,55 +1,34 @@
 // One batch: parse the rule, gather the files under the argument paths, rename every target in
-// place, and log each outcome.
+// place, and log each outcome. The run and its preview are one loop on two disks.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "batch/file_list.h"
-#include "batch/rename_plan.h"
-#include "engine/rename_rule.h"
-#include "platform/window.h"
+#include "batch/disk.h"
+#include "batch/run_result.h"
+#include "store/program_files.h"
 
 namespace yolt {
 
-inline constexpr std::u16string_view kTooManyFilesMessage = u"処理できるファイル数を超えました　";
-inline constexpr std::u16string_view kErrorsMessage = u"エラーがありました　";
-inline constexpr std::u16string_view kNothingFoundMessage = u"対象のファイルが見つかりません　";
-
-// Counters of the current run or undo, reset at the start of each.
-struct RunCounters {
-    int successCount = 0;
-    int errorCount = 0;
+struct RunRequest {
+    std::u16string search;
+    std::u16string replace;
+    std::vector<std::u16string> paths;  // files and folders, in the order given
+    ProgramFiles files;
+    std::function<bool()> stopRequested;  // asked before each file; empty: never
 };
-RunCounters& runCounters();
 
-// The files of the current run.
-FileList& fileList();
+// The run. A rule that does not parse, or a lock that another run or undo holds, leaves
+// everything as it was. Otherwise the error log is the run's own, and the rename log stays the
+// previous run's until this one renames its first file. Every rename is in the rename log before
+// it is made. Renames on `disk` (the real disk unless a test gives another).
+RunResult runRename(const RunRequest& request);
+RunResult runRename(const RunRequest& request, Disk& disk);
 
-// What became of one target of a run, for a front end that reports each file; valid during
-// the call.
-struct RenameOutcome {
-    const std::u16string& path;
-    const RenamePlan& plan;
-    bool renamed = false;
-};
-using RenameObserver = std::function<void(const RenameOutcome&)>;
-
-// Returns true when at least one file was renamed and none failed. A rule that does not parse
-// leaves the previous logs; past the parse, both logs are started afresh. `observer`, when given,
-// hears of every target as it is done.
-bool runConversion(WindowHandle dialog, std::u16string_view search, std::u16string_view replace,
-                   const RenameObserver& observer = {});
-
-// Returns false when the file is not a target (nothing happens), true when a rename was attempted,
-// whatever its outcome; the outcome goes to the rename log or the error log and the counters.
-bool renameOne(const RenameRule& rule, const std::u16string& path,
-               const RenameObserver& observer = {});
-
-// Enables "変換記録" and "元に戻す" exactly when something was renamed, "エラー記録" exactly when
-// something failed.
-void setLastRunButtons(WindowHandle dialog, const RunCounters& counters);
+// What the run would do, file by file, from the same loop on a disk that only pretends to rename;
+// nothing is written. Its message is the one the run would show.
+RunResult previewRename(const RunRequest& request);
 
 }  // namespace yolt

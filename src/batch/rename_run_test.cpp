@@ -2,91 +2,72 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/program_files.h"
+#include "batch/file_list.h"
 #include "batch/rename_log.h"
+#include "batch/testing_disk.h"
+#include "platform/file_lock.h"
 #include "platform/path_separator.h"
-#include "platform/resource.h"
 #include "platform/text.h"
-#include "testing/program_in_folder.h"
+#include "store/ini_encoding.h"
 #include "testing/temp_folder.h"
-#include "testing/test_dialog.h"
-#include "testing/warning_capture.h"
 
 namespace yolt {
 namespace {
 
-// Text in a log file we create: UTF-16LE on Windows, UTF-8 on Linux.
-std::string encoded(std::u16string_view text) {
-#ifdef _WIN32
-    std::string bytes;
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-#else
-    return toUtf8(text);
-#endif
-}
-
-// A whole log file we create; on Windows it starts with a byte-order mark.
+// A whole log file we create: UTF-16LE with its mark on Windows, UTF-8 on Linux.
 std::string fileBytes(std::u16string_view text) {
-#ifdef _WIN32
-    return "\xFF\xFE" + encoded(text);
-#else
-    return encoded(text);
-#endif
+    return std::string(byteOrderMark(newIniEncoding())) + encodeIni(newIniEncoding(), text);
 }
 
 class RenameRun : public ::testing::Test {
   protected:
-    bool run(std::u16string_view search, std::u16string_view replace,
-             std::vector<std::u16string> arguments) {
-        setArgumentPaths(std::move(arguments));
-        return runConversion(dialog.handle(), search, replace);
+    RunResult run(std::u16string_view search, std::u16string_view replace,
+                  std::vector<std::u16string> paths) {
+        return runRename(request(search, replace, std::move(paths)));
     }
 
-    std::vector<bool> buttons() const {
-        return {dialog.enabled(IDC_SHOW_LOG), dialog.enabled(IDC_SHOW_ERRORS),
-                dialog.enabled(IDC_UNDO)};
+    RunRequest request(std::u16string_view search, std::u16string_view replace,
+                       std::vector<std::u16string> paths) const {
+        return {std::u16string(search), std::u16string(replace), std::move(paths), files, {}};
     }
 
-    const std::u16string& renameLog() const { return programFiles().renameLog; }
-    const std::u16string& errorLog() const { return programFiles().errorLog; }
+    std::vector<RenameRecord> records(const std::u16string& log) const {
+        return readRenameLog(log).records;
+    }
 
     TempFolder folder;
-    ProgramInFolder program{folder};
-    TestDialog dialog;
-    WarningCapture warnings;
+    const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
 };
 
 TEST_F(RenameRun, RenamesEveryTargetAndLogsEachRenameAsItHappened) {
     const auto a = folder.write(u"files/abc1.txt", "1");
     const auto b = folder.write(u"files/abc2.txt", "2");
     const auto other = folder.write(u"files/zzz.txt", "3");
-    EXPECT_TRUE(run(u"abc", u"X", {a, b, other}));
-    EXPECT_EQ(folder.files(),
-              (std::vector<std::u16string>{u"files/X1.txt", u"files/X2.txt", u"files/zzz.txt",
-                                           u"yolt.ini", u"yolt.log.ini"}));
+    const RunResult result = run(u"abc", u"X", {a, b, other});
+    EXPECT_EQ(result.renamed, 2);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_EQ(result.notTarget, 1);
+    EXPECT_EQ(result.message, RunMessage::None);
+    EXPECT_EQ(result.buttons, (LogButtons{true, false, true}));
+    ASSERT_EQ(result.outcomes.size(), 2u);
+    EXPECT_EQ(result.outcomes[1].path, b);
+    EXPECT_EQ(result.outcomes[1].newPath, folder.path(u"files/X2.txt"));
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/X1.txt", u"files/X2.txt",
+                                                           u"files/zzz.txt", u"yolt.log.ini"}));
     EXPECT_EQ(folder.read(u"files/X1.txt"), "1");
     const std::u16string expected =
         u"[0]\r\nold=" + a + u"\r\nnew=" + folder.path(u"files/X1.txt") + u"\r\n[1]\r\nold=" + b +
         u"\r\nnew=" + folder.path(u"files/X2.txt") + u"\r\n[n]\r\nn=2\r\n";
     EXPECT_EQ(folder.read(u"yolt.log.ini"), fileBytes(expected));
-    EXPECT_TRUE(warnings.warnings().empty());
-    EXPECT_EQ(buttons(), (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(runCounters().successCount, 2);
 }
 
 TEST_F(RenameRun, EachRunsLogHoldsOnlyItsOwnRecords) {
     const auto a1 = folder.write(u"files/abc1.txt");
     const auto a2 = folder.write(u"files/abc2.txt");
-    EXPECT_TRUE(run(u"abc", u"X", {a1, a2}));
-    EXPECT_EQ(readRecordCount(renameLog()), 2);
+    EXPECT_EQ(run(u"abc", u"X", {a1, a2}).renamed, 2);
+    EXPECT_EQ(records(files.renameLog).size(), 2u);
     const auto b = folder.write(u"files/def.txt");
-    EXPECT_TRUE(run(u"def", u"Y", {b}));
-    EXPECT_EQ(readRecordCount(renameLog()), 1);
-    EXPECT_EQ(readRenameRecord(renameLog(), 0).oldPath, b);
+    EXPECT_EQ(run(u"def", u"Y", {b}).renamed, 1);
     EXPECT_EQ(folder.read(u"yolt.log.ini"),
               fileBytes(u"[0]\r\nold=" + b + u"\r\nnew=" + folder.path(u"files/Y.txt") +
                         u"\r\n[n]\r\nn=1\r\n"));
@@ -95,63 +76,70 @@ TEST_F(RenameRun, EachRunsLogHoldsOnlyItsOwnRecords) {
 TEST_F(RenameRun, TwoNamesToOneRenamesTheFirstAndLogsTheSecondAsAnError) {
     const auto a = folder.write(u"files/ab.txt", "a");
     const auto c = folder.write(u"files/cb.txt", "c");
-    EXPECT_FALSE(run(u"\\1-1", u"", {a, c}));  // both become "b.txt"
+    const RunResult result = run(u"\\1-1", u"", {a, c});  // both become "b.txt"
     EXPECT_EQ(folder.read(u"files/b.txt"), "a");
     EXPECT_EQ(folder.read(u"files/cb.txt"), "c");
-    const RenameRecord failed = readRenameRecord(errorLog(), 0);
-    EXPECT_EQ(failed.oldPath, c);
-    EXPECT_EQ(failed.newPath, folder.path(u"files/b.txt"));
-    EXPECT_EQ(readRecordCount(renameLog()), 1);
-    EXPECT_EQ(readRecordCount(errorLog()), 0);  // the error log has no count
-    ASSERT_EQ(warnings.texts(), (std::vector<std::u16string>{std::u16string(kErrorsMessage)}));
-    EXPECT_EQ(warnings.warnings()[0].owner, nullptr);
-    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(result.outcomes.size(), 2u);
+    EXPECT_EQ(result.outcomes[1].failure, Failure::TakenByEarlier);
+    EXPECT_EQ(records(files.errorLog),
+              (std::vector<RenameRecord>{{c, folder.path(u"files/b.txt")}}));
+    EXPECT_EQ(folder.read(u"yolt.err.ini"),
+              fileBytes(u"[0]\r\nold=" + c + u"\r\nnew=" + folder.path(u"files/b.txt") +
+                        u"\r\nreason=taken_by_earlier\r\n"));
+    EXPECT_FALSE(readRenameLog(files.errorLog).finished);  // the error log has no count
+    EXPECT_EQ(records(files.renameLog).size(), 1u);
+    EXPECT_EQ(result.message, RunMessage::Errors);
+    EXPECT_EQ(result.buttons, (LogButtons{true, true, true}));
 }
 
 TEST_F(RenameRun, AFileGivenTwiceFailsTheSecondTime) {
     const auto a = folder.write(u"files/a1.txt");
-    EXPECT_FALSE(run(u"a", u"b", {a, a}));
-    EXPECT_EQ(runCounters().successCount, 1);
-    EXPECT_EQ(runCounters().errorCount, 1);
-    EXPECT_EQ(readRenameRecord(errorLog(), 0).oldPath, a);
+    const RunResult result = run(u"a", u"b", {a, a});
+    EXPECT_EQ(result.renamed, 1);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(result.outcomes[1].failure, Failure::AlreadyRenamed);
+    EXPECT_EQ(records(files.errorLog)[0].oldPath, a);
 }
 
-TEST_F(RenameRun, NothingFoundDeletesTheOldLogsAndDisablesTheButtons) {
-    folder.write(u"yolt.log.ini", "[n]\r\nn=1\r\n");
+TEST_F(RenameRun, ARunThatRenamesNothingKeepsTheUndoOfTheRunBefore) {
+    folder.write(u"yolt.log.ini", "[0]\r\nold=a\r\nnew=b\r\n[n]\r\nn=1\r\n");
     folder.write(u"yolt.err.ini", "[0]\r\n");
     folder.makeFolder(u"files");
-    EXPECT_FALSE(run(u"abc", u"X", {folder.path(u"files"), folder.path(u"nothing"), u""}));
-    EXPECT_FALSE(folder.exists(u"yolt.log.ini"));
-    EXPECT_FALSE(folder.exists(u"yolt.err.ini"));
-    EXPECT_EQ(warnings.texts(),
-              (std::vector<std::u16string>{std::u16string(kNothingFoundMessage)}));
-    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false}));
+    const RunResult result =
+        run(u"abc", u"X", {folder.path(u"files"), folder.path(u"nothing"), u""});
+    EXPECT_EQ(folder.read(u"yolt.log.ini"), "[0]\r\nold=a\r\nnew=b\r\n[n]\r\nn=1\r\n");
+    EXPECT_FALSE(folder.exists(u"yolt.err.ini"));  // the error log is this run's own
+    EXPECT_EQ(result.message, RunMessage::NothingFound);
+    EXPECT_EQ(result.buttons, (LogButtons{true, false, true}));
 }
 
 TEST_F(RenameRun, ARuleThatDoesNotParseTouchesNothing) {
     folder.write(u"yolt.log.ini", "[n]\r\nn=1\r\n");
+    folder.write(u"yolt.err.ini", "[0]\r\n");
     const auto a = folder.write(u"files/a.txt");
-    EXPECT_FALSE(run(u"\\0", u"X", {a}));
-    EXPECT_TRUE(folder.exists(u"files/a.txt"));
-    EXPECT_EQ(folder.read(u"yolt.log.ini"), "[n]\r\nn=1\r\n");
-    EXPECT_EQ(warnings.texts(), (std::vector<std::u16string>{u"文字列フォーマットが不正です　"}));
-    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true}));  // untouched
+    const RunResult result = run(u"\\0", u"X", {a});
+    EXPECT_EQ(result.refusal, RunResult::Refusal::Rule);
+    ASSERT_TRUE(result.ruleError);
+    EXPECT_EQ(result.ruleError->message, RuleMessage::Format);
+    EXPECT_FALSE(result.buttons);  // left as they are
+    EXPECT_EQ(folder.files(),
+              (std::vector<std::u16string>{u"files/a.txt", u"yolt.err.ini", u"yolt.log.ini"}));
 }
 
 TEST_F(RenameRun, AnUnchangedNameIsStillRenamedToItselfAndLogged) {
     const auto a = folder.write(u"files/abcdef", "x");
-    EXPECT_TRUE(run(u"\\2-3", u"\\4", {a}));
-    EXPECT_EQ(readRenameRecord(renameLog(), 0).oldPath, a);
-    EXPECT_EQ(readRenameRecord(renameLog(), 0).newPath, a);
+    EXPECT_EQ(run(u"\\2-3", u"\\4", {a}).renamed, 1);
+    EXPECT_EQ(records(files.renameLog), (std::vector<RenameRecord>{{a, a}}));
     EXPECT_EQ(folder.read(u"files/abcdef"), "x");
 }
 
 TEST_F(RenameRun, AFolderGivenWithATrailingSeparatorIsLoggedWithTheDoubledSeparator) {
     folder.write(u"files/abc.txt");
     const std::u16string root = folder.path(u"files") + kPathSeparator;
-    EXPECT_TRUE(run(u"abc", u"X", {root}));
-    EXPECT_EQ(readRenameRecord(renameLog(), 0).oldPath, root + kPathSeparator + u"abc.txt");
-    EXPECT_EQ(readRenameRecord(renameLog(), 0).newPath, root + kPathSeparator + u"X.txt");
+    EXPECT_EQ(run(u"abc", u"X", {root}).renamed, 1);
+    EXPECT_EQ(records(files.renameLog),
+              (std::vector<RenameRecord>{
+                  {root + kPathSeparator + u"abc.txt", root + kPathSeparator + u"X.txt"}}));
     EXPECT_TRUE(folder.exists(u"files/X.txt"));
 }
 
@@ -159,13 +147,14 @@ TEST_F(RenameRun, NamesThatWouldLeaveTheFolderOrNotFitFailVisiblyAndStayPut) {
     const auto whole = folder.write(u"files/abc");
     const auto dots = folder.write(u"files/..a");
     const auto longName = folder.write(u"files/" + std::u16string(200, u'n'));
-    EXPECT_FALSE(run(u"abc", u"", {whole}));
-    EXPECT_FALSE(run(u"a", u"", {dots}));
-    EXPECT_FALSE(run(u"", std::u16string(60, u'y'), {longName}));
-    EXPECT_EQ(runCounters().errorCount, 1);
+    EXPECT_EQ(run(u"abc", u"", {whole}).outcomes[0].failure, Failure::InvalidName);
+    EXPECT_EQ(run(u"a", u"", {dots}).outcomes[0].failure, Failure::InvalidName);
+    const RunResult tooLong = run(u"", std::u16string(60, u'y'), {longName});
+    EXPECT_EQ(tooLong.failed, 1);
+    EXPECT_EQ(tooLong.outcomes[0].failure, Failure::NameTooLong);
     const std::u16string longPath =
         folder.path(u"files/") + std::u16string(60, u'y') + std::u16string(200, u'n');
-    EXPECT_NE(folder.read(u"yolt.err.ini").find(encoded(u"new=" + longPath + u"\r\n")),
+    EXPECT_NE(folder.read(u"yolt.err.ini").find(encodeIni(newIniEncoding(), u"new=" + longPath)),
               std::string::npos);
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/..a", u"files/abc",
                                                            u"files/" + std::u16string(200, u'n'),
@@ -178,17 +167,97 @@ TEST_F(RenameRun,
     for (std::size_t i = 0; i < kMaxFiles; ++i) {
         folder.write(u"many/a" + toUtf16(std::to_string(i)));
     }
-    EXPECT_FALSE(run(u"a", u"b", {folder.path(u"many")}));
-    EXPECT_EQ(warnings.texts(),
-              (std::vector<std::u16string>{std::u16string(kTooManyFilesMessage)}));
-    EXPECT_FALSE(folder.exists(u"yolt.log.ini"));
+    const RunResult refused = run(u"a", u"b", {folder.path(u"many")});
+    EXPECT_EQ(refused.refusal, RunResult::Refusal::TooManyFiles);
+    EXPECT_EQ(refused.message, RunMessage::TooManyFiles);
+    EXPECT_TRUE(refused.outcomes.empty());
+    EXPECT_EQ(folder.read(u"yolt.log.ini"), "[n]\r\nn=1\r\n");
     EXPECT_TRUE(folder.exists(u"many/a0"));
-    EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true}));  // untouched
+    EXPECT_EQ(refused.buttons, (LogButtons{true, false, true}));
 
     std::filesystem::remove(nativePath(folder.path(u"many/a0")));
-    EXPECT_TRUE(run(u"a", u"b", {folder.path(u"many")}));
-    EXPECT_EQ(readRecordCount(renameLog()), 4999);
+    EXPECT_EQ(run(u"a", u"b", {folder.path(u"many")}).renamed, 4999);
+    const RenameLog log = readRenameLog(files.renameLog);
+    EXPECT_EQ(log.records.size(), 4999u);
+    EXPECT_TRUE(log.finished);
     EXPECT_TRUE(folder.exists(u"many/b4999"));
+}
+
+// The program's own files are never renamed, and nothing is renamed onto one.
+TEST_F(RenameRun, TheProgramsOwnFilesAreLeftAlone) {
+    folder.write(u"yolt.ini", "[fnd]\r\n");
+    folder.write(u"yolt.log.ini", "[n]\r\nn=0\r\n");
+    const auto user = folder.write(u"q.ini", "mine");
+    const RunResult result = run(u"q", u"yolt.err", {folder.path()});
+    EXPECT_EQ(result.renamed, 0);
+    ASSERT_EQ(result.outcomes.size(), 1u);
+    EXPECT_EQ(result.outcomes[0].path, user);
+    EXPECT_EQ(result.outcomes[0].failure, Failure::OwnFile);
+    EXPECT_EQ(folder.read(u"q.ini"), "mine");
+
+    // A rule that matches the program's files leaves them where they are.
+    const RunResult matching = run(u"yolt", u"x", {folder.path()});
+    EXPECT_EQ(matching.notTarget, 1);  // q.ini only
+    EXPECT_TRUE(folder.exists(u"yolt.ini"));
+    EXPECT_TRUE(folder.exists(u"yolt.log.ini"));
+}
+
+TEST_F(RenameRun, ASecondRunWhileOneWorksIsRefusedAndTouchesNothing) {
+    folder.write(u"yolt.err.ini", "[0]\r\n");
+    const auto a = folder.write(u"files/abc");
+    const FileLock other = FileLock::tryAcquire(files.lock);
+    ASSERT_EQ(other.status(), FileLock::Status::Held);
+    const RunResult result = run(u"abc", u"X", {a});
+    EXPECT_EQ(result.refusal, RunResult::Refusal::Busy);
+    EXPECT_EQ(result.message, RunMessage::Busy);
+    EXPECT_FALSE(result.buttons);
+    EXPECT_EQ(folder.files(),
+              (std::vector<std::u16string>{u"files/abc", u"yolt.err.ini", u"yolt.lock"}));
+}
+
+TEST_F(RenameRun, AFolderThatCannotBeReadIsAFailureWithItsPath) {
+    folder.write(u"files/abc1");
+    const auto locked = folder.makeFolder(u"files/locked");
+    FaultyDisk disk;
+    disk.unlistable.insert(locked);
+    const RunResult result = runRename(request(u"abc", u"X", {folder.path(u"files")}), disk);
+    EXPECT_EQ(result.renamed, 1);
+    EXPECT_EQ(result.failed, 1);
+    const auto failed = std::find_if(result.outcomes.begin(), result.outcomes.end(),
+                                     [](const FileOutcome& o) { return !o.renamed(); });
+    ASSERT_NE(failed, result.outcomes.end());
+    EXPECT_EQ(failed->path, locked);
+    EXPECT_EQ(failed->failure, Failure::UnreadableFolder);
+    EXPECT_EQ(records(files.errorLog)[0].oldPath, locked);
+    EXPECT_EQ(result.message, RunMessage::Errors);
+}
+
+// Every rename is in the log before it is made; a rename that fails takes its record back, and
+// when it was the run's first, the previous run's log is as it was.
+TEST_F(RenameRun, EveryRenameIsLoggedBeforeItIsMade) {
+    const std::string previous = "[0]\r\nold=p\r\nnew=q\r\n[n]\r\nn=1\r\n";
+    folder.write(u"yolt.log.ini", previous);
+    const auto a = folder.write(u"files/abc1");
+    const auto b = folder.write(u"files/abc2");
+    const auto c = folder.write(u"files/abc3");
+    FaultyDisk disk;
+    disk.failedRenames[a] = Failure::RenameFailed;
+    disk.failedRenames[c] = Failure::RenameFailed;
+    std::vector<std::vector<RenameRecord>> logged;
+    disk.beforeRename = [&](const std::u16string&) { logged.push_back(records(files.renameLog)); };
+
+    const RunResult result = runRename(request(u"abc", u"X", {a, b, c}), disk);
+    EXPECT_EQ(result.renamed, 1);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], (std::vector<RenameRecord>{{b, folder.path(u"files/X2")}}));
+    EXPECT_EQ(records(files.renameLog), logged[0]);
+    EXPECT_TRUE(readRenameLog(files.renameLog).finished);
+
+    disk.failedRenames[b] = Failure::RenameFailed;
+    folder.write(u"yolt.log.ini", previous);
+    folder.write(u"files/abc2");
+    EXPECT_EQ(runRename(request(u"abc", u"X", {a, b}), disk).renamed, 0);
+    EXPECT_EQ(folder.read(u"yolt.log.ini"), previous);
 }
 
 }  // namespace

@@ -1,50 +1,154 @@
 #include "batch/undo.h"
 
-#include "batch/profile_store.h"
-#include "batch/program_files.h"
+#include <optional>
+
+#include "batch/journal.h"
+#include "batch/log_file.h"
+#include "batch/own_files.h"
 #include "batch/rename_log.h"
-#include "batch/rename_run.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
-#include "platform/warning.h"
+#include "store/profile_store.h"
 
 namespace yolt {
+namespace {
 
-void undoLastConversion(WindowHandle dialog) {
-    const ProgramFiles& files = programFiles();
-    const int count = readRecordCount(files.renameLog);
-    deleteFile(files.errorLog);
-    RunCounters& counters = runCounters();
-    counters = {};
+constexpr std::u16string_view kOldKey = u"old";
+constexpr std::u16string_view kNewKey = u"new";
+constexpr std::u16string_view kCountName = u"n";
 
-    {
-        // The undo alone reads the rename log and writes its records now.
-        const ExclusiveProfileFile renameLog(files.renameLog);
-        const ExclusiveProfileFile scratch(files.undoScratch);
-        const ExclusiveProfileFile errorLog(files.errorLog);
-        for (int i = 0; i < count; ++i) {
-            const RenameRecord record = readRenameRecord(files.renameLog, i);
-            if (renameAndLog(record.newPath, record.oldPath, files.undoScratch,
-                             counters.successCount)) {
-                ++counters.successCount;
+// What to do with one record: rename the file back, count it as back already, pass over it, or
+// refuse it.
+enum class Step { Rename, AlreadyBack, PassOver, Refuse };
+
+class Undo {
+  public:
+    Undo(const UndoRequest& request, Disk& disk, RunResult& result)
+        : files_(request.files), request_(request), disk_(disk), result_(result) {}
+
+    void run() {
+        const RenameLog log = readRenameLog(files_.renameLog);
+        if (log.status == RenameLog::Status::Unreadable) {
+            result_.trouble = LogTrouble::LogUnreadable;
+            result_.message = RunMessage::Errors;
+            return;
+        }
+        // The scratch file outlives only an undo that was cut short: its files may be back.
+        const bool resuming = disk_.exists(files_.undoScratch);
+        [[maybe_unused]] const bool removed = deleteFile(files_.errorLog);  // often there is none
+        if (log.status == RenameLog::Status::Missing) {
+            result_.refusal = RunResult::Refusal::NothingToUndo;
+            return;
+        }
+        own_ = OwnFiles(files_, disk_);
+        scratch_ = LogFile::create(files_.undoScratch);
+        redoWritten_ = scratch_.has_value();
+        ErrorLog errors(files_.errorLog);
+        for (std::size_t i = 0; i < log.records.size(); ++i) {
+            if (request_.stopRequested && request_.stopRequested()) {
+                result_.interrupted = true;
+                break;
+            }
+            const bool unfinishedLast = !log.finished && i + 1 == log.records.size();
+            const RenameRecord& record = log.records[i];
+            FileOutcome outcome{record.newPath, record.oldPath, Failure::None};
+            switch (stepFor(outcome, resuming, unfinishedLast)) {
+                case Step::PassOver:
+                    continue;
+                case Step::AlreadyBack:
+                    break;
+                case Step::Refuse:
+                    outcome.failure = Failure::OwnFile;
+                    break;
+                case Step::Rename:
+                    outcome.failure = disk_.rename(outcome.path, outcome.newPath);
+                    break;
+            }
+            if (outcome.renamed()) {
+                keepReversal(outcome);
             } else {
-                writeRenameRecord(files.errorLog, counters.errorCount,
-                                  {record.newPath, record.oldPath});
-                ++counters.errorCount;
+                ++result_.failed;
+                static_cast<void>(errors.add({outcome.path, outcome.newPath}, outcome.failure));
+            }
+            result_.outcomes.push_back(std::move(outcome));
+        }
+        finish();
+    }
+
+  private:
+    // `outcome` goes from the name the run gave (path) back to the original name (newPath).
+    Step stepFor(const FileOutcome& outcome, bool resuming, bool unfinishedLast) {
+        if (own_.holds(outcome.path, disk_) || own_.holds(outcome.newPath, disk_)) {
+            return Step::Refuse;
+        }
+        if ((!resuming && !unfinishedLast) || !disk_.exists(outcome.newPath)) {
+            return Step::Rename;
+        }
+        if (!disk_.exists(outcome.path)) {
+            // Back under its original name: put back by the undo that was cut short, or never
+            // renamed by the run that was.
+            return resuming ? Step::AlreadyBack : Step::PassOver;
+        }
+        // Both names are taken: the run's last rename, cut short, never happened.
+        return unfinishedLast ? Step::PassOver : Step::Rename;
+    }
+
+    void keepReversal(const FileOutcome& outcome) {
+        const ProfileEntry entries[] = {{kOldKey, outcome.path}, {kNewKey, outcome.newPath}};
+        redoWritten_ = redoWritten_ && scratch_->add(decimalName(result_.renamed), entries);
+        ++result_.renamed;
+    }
+
+    void finish() {
+        if (result_.interrupted) {
+            // The log stays and so does the scratch file: the next undo finishes this one.
+            scratch_.reset();
+        } else if (result_.renamed == 0) {
+            scratch_.reset();
+            [[maybe_unused]] const bool noLog = deleteFile(files_.renameLog);
+            [[maybe_unused]] const bool noScratch = deleteFile(files_.undoScratch);
+        } else {
+            const std::u16string count = decimalName(result_.renamed);
+            const ProfileEntry entries[] = {{kCountName, count}};
+            redoWritten_ = redoWritten_ && scratch_->add(kCountName, entries) && scratch_->flush();
+            scratch_.reset();
+            // Until the reversal is whole the log stays, and the scratch file with it.
+            if (!redoWritten_ || !replaceFile(files_.undoScratch, files_.renameLog)) {
+                result_.trouble = LogTrouble::RedoNotWritten;
             }
         }
-        if (counters.successCount > 0) {
-            writeRecordCount(files.undoScratch, counters.successCount);
+        if (result_.failed > 0 || result_.trouble != LogTrouble::None) {
+            result_.message = RunMessage::Errors;
         }
     }
 
-    deleteFile(files.renameLog);
-    if (counters.successCount > 0) {
-        renameFile(files.undoScratch, files.renameLog);
+    const ProgramFiles& files_;
+    const UndoRequest& request_;
+    Disk& disk_;
+    RunResult& result_;
+    OwnFiles own_;
+    std::optional<LogFile> scratch_;
+    bool redoWritten_ = false;
+};
+
+}  // namespace
+
+RunResult undoLast(const UndoRequest& request, Disk& disk) {
+    RunResult result;
+    const FileLock lock = FileLock::tryAcquire(request.files.lock);
+    if (lock.status() == FileLock::Status::Busy) {
+        result.refusal = RunResult::Refusal::Busy;
+        result.message = RunMessage::Busy;
+        return result;
     }
-    if (counters.errorCount > 0) {
-        showWarning(nullptr, kErrorsMessage);
-    }
-    setLastRunButtons(dialog, counters);
+    Undo(request, disk, result).run();
+    result.buttons = logButtonsFor(request.files);
+    return result;
+}
+
+RunResult undoLast(const UndoRequest& request) {
+    RealDisk disk;
+    return undoLast(request, disk);
 }
 
 }  // namespace yolt

@@ -2,12 +2,26 @@
 // again redoes the run.
 #pragma once
 
-#include "platform/window.h"
+#include <functional>
+
+#include "batch/disk.h"
+#include "batch/run_result.h"
+#include "store/program_files.h"
 
 namespace yolt {
 
+struct UndoRequest {
+    ProgramFiles files;
+    std::function<bool()> stopRequested;  // asked before each file; empty: never
+};
+
 // Renames every file of the rename log back, in the log's order, and makes the reverse records
-// the new rename log; failures go to a fresh error log and are reported.
-void undoLastConversion(WindowHandle dialog);
+// the new rename log, swapped in whole by one replacing rename; failures go to a fresh error log.
+// An undo that was cut short (killed, or stopped on request) leaves its scratch file, and the
+// next undo finishes it: files already back in place count as reverted. A log cut short by a kill
+// may end in a record of a rename that never happened, which is passed over. Renames on `disk`
+// (the real disk unless a test gives another).
+RunResult undoLast(const UndoRequest& request);
+RunResult undoLast(const UndoRequest& request, Disk& disk);
 
 }  // namespace yolt

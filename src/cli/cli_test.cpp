@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "batch/profile_store.h"
-#include "batch/program_files.h"
 #include "batch/rename_run.h"
 #include "batch/undo.h"
 #include "cli/cli_test_support.h"
-#include "cli/locations.h"
 #include "engine/rename_rule.h"
 #include "platform/text.h"
-#include "testing/test_dialog.h"
-#include "testing/warning_capture.h"
+#include "store/profile_store.h"
+#include "store/program_files.h"
 
 namespace yolt::cli {
 namespace {
@@ -138,10 +135,23 @@ TEST_F(CommandLine, RuleErrorsPrintTheRuleLanguagesOwnMessage) {
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 }
 
+TEST_F(CommandLine, APathThatDoesNotExistIsAUsageErrorNamingIt) {
+    folder.write(u"d/abc");
+    for (const char16_t* mode : {u"-n", u"--json"}) {
+        const ProgramRun run = yolt({mode, u"abc", u"X", folder.path(u"gone"), folder.path(u"d")});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "yolt: no such file or folder: " + u8(folder.path(u"gone")) + "\n");
+    }
+    EXPECT_EQ(yolt({u"abc", u"X", u"", folder.path(u"d")}).status, 2);
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
+    EXPECT_TRUE(state.files().empty());
+}
+
 TEST_F(CommandLine, HelpAndVersion) {
     const ProgramRun help = yolt({u"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("yolt --candidate N PATH..."), std::string::npos);
+    EXPECT_NE(help.out.find(YOLT_CLI_NAME " --candidate N PATH..."), std::string::npos);
     const ProgramRun version = yolt({u"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "1.40\n");
@@ -158,11 +168,11 @@ TEST_F(CommandLine, DoubleDashLetsTextsBeginWithADash) {
 
 TEST_F(CommandLine, RelativePathsNameTheSameFilesForAnUndoFromElsewhere) {
     folder.write(u"d/abc");
-    const ProgramRun run = runProgram(
-        {u"--json", u"--base", state.path(u"yolt"), u"abc", u"X", u"d"}, {}, folder.path());
+    const ProgramRun run =
+        runYolt({u"--json", u"--base", state.path(u"yolt"), u"abc", u"X", u"d"}, {}, folder.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(jsonLines(run.out).front()["path"], u8(folder.path(u"d/abc")));
-    EXPECT_EQ(runProgram({u"--base", state.path(u"yolt"), u"--undo"}, {}, state.path()).status, 0);
+    EXPECT_EQ(runYolt({u"--base", state.path(u"yolt"), u"--undo"}, {}, state.path()).status, 0);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 }
 
@@ -190,11 +200,11 @@ TEST_F(CommandLine, UndoRevertsAgainRedoesAndReportsFailures) {
     const ProgramRun partial = yolt({u"--undo"});
     EXPECT_EQ(partial.status, 1);
     EXPECT_EQ(partial.err, u8(kErrorsMessage) + "\n");
-    EXPECT_EQ(outputLines(partial.out),
-              (std::vector<std::string>{
-                  u8(folder.path(u"d/X1")) + " → abc1",
-                  u8(folder.path(u"d/X2")) + " → abc2  failed: the system refused the rename",
-                  "renamed back 1, failed 1"}));
+    EXPECT_EQ(
+        outputLines(partial.out),
+        (std::vector<std::string>{u8(folder.path(u"d/X1")) + " → abc1",
+                                  u8(folder.path(u"d/X2")) + " → abc2  failed: the file is gone",
+                                  "renamed back 1, failed 1"}));
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc1"});
 }
 
@@ -207,8 +217,8 @@ TEST_F(CommandLine, NothingToUndo) {
 
 TEST_F(CommandLine, CandidateRunsItsStoredTexts) {
     folder.write(u"d/abc");
-    writeText(settingsFile(), u"3", u"fnd", u"abc", ValueForm::Quoted);
-    writeText(settingsFile(), u"3", u"rep", u"X", ValueForm::Quoted);
+    ASSERT_TRUE(writeText(settingsFile(), u"3", u"fnd", u"abc", ValueForm::Quoted));
+    ASSERT_TRUE(writeText(settingsFile(), u"3", u"rep", u"X", ValueForm::Quoted));
 
     const ProgramRun preview = yolt({u"-n", u"--json", u"--candidate", u"3", folder.path(u"d")});
     EXPECT_EQ(preview.status, 0);
@@ -225,8 +235,8 @@ TEST_F(CommandLine, CandidateRunsItsStoredTexts) {
 
 TEST_F(CommandLine, ListShowsCandidatesAndTheHistoryOfRuns) {
     folder.write(u"d/abc");
-    writeText(settingsFile(), u"0", u"fnd", u"a b ", ValueForm::Quoted);
-    writeText(settingsFile(), u"0", u"rep", u"c", ValueForm::Quoted);
+    ASSERT_TRUE(writeText(settingsFile(), u"0", u"fnd", u"a b ", ValueForm::Quoted));
+    ASSERT_TRUE(writeText(settingsFile(), u"0", u"rep", u"c", ValueForm::Quoted));
     ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
     ASSERT_EQ(yolt({u"X", u"Y", folder.path(u"d")}).status, 0);
 
@@ -259,21 +269,16 @@ TEST_F(CommandLine, DialogAndCommandLineUndoEachOthersRuns) {
     folder.write(u"d/abc");
     ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
 
-    setProgramFiles(programFilesAt(state.path(u"yolt")));
-    TestDialog dialog;
-    WarningCapture warnings;
-    undoLastConversion(dialog.handle());
+    const ProgramFiles files = programFilesAt(state.path(u"yolt"));
+    EXPECT_EQ(undoLast({files, {}}).message, RunMessage::None);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 
-    setArgumentPaths({folder.path(u"d")});
-    EXPECT_TRUE(runConversion(dialog.handle(), u"\\1", u"Z"));
+    const RunResult run = runRename({u"\\1", u"Z", {folder.path(u"d")}, files, {}});
+    EXPECT_EQ(run.renamed, 1);
+    EXPECT_EQ(run.message, RunMessage::None);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/Zabc"});
     EXPECT_EQ(yolt({u"--undo"}).status, 0);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
-    EXPECT_TRUE(warnings.texts().empty());
-
-    setProgramFiles({});
-    setArgumentPaths({});
 }
 
 }  // namespace

@@ -6,10 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_program.h"
+#include "platform/child_process.h"
+#include "platform/program_location.h"
+#include "platform/text.h"
 #include "testing/temp_folder.h"
 
 namespace yolt::cli {
+
+// The built command-line program, beside the test program.
+inline std::u16string yoltProgram() {
+    const std::u16string self = executablePath().value_or(u"");
+    return self.substr(0, self.find_last_of(u"/\\") + 1) + toUtf16(YOLT_CLI_NAME);
+}
+
+// Runs the program in `workingFolder` (the test's own when empty) and captures what it printed.
+inline ProgramRun runYolt(const std::vector<std::u16string>& arguments,
+                          const std::vector<EnvironmentChange>& environment = {},
+                          const std::u16string& workingFolder = {}) {
+    return runProgram(yoltProgram(), arguments, environment, workingFolder);
+}
 
 inline std::vector<std::string> outputLines(const std::string& output) {
     std::vector<std::string> lines;
@@ -31,7 +46,7 @@ inline std::vector<nlohmann::json> jsonLines(const std::string& output) {
 // Runs the program with its files in `state` (--base), so that no test touches the user's own.
 inline ProgramRun runWithBase(const TempFolder& state, std::vector<std::u16string> arguments) {
     arguments.insert(arguments.begin(), {u"--base", state.path(u"yolt")});
-    return runProgram(arguments);
+    return runYolt(arguments);
 }
 
 }  // namespace yolt::cli

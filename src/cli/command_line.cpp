@@ -1,99 +1,98 @@
 #include "cli/command_line.h"
 
-#include "batch/program_files.h"
-#include "cli/arguments.h"
 #include "cli/console.h"
 #include "cli/conversion.h"
+#include "cli/display.h"
 #include "cli/exit_status.h"
 #include "cli/list_command.h"
 #include "cli/locations.h"
 #include "cli/options.h"
-#include "cli/undo_command.h"
+#include "platform/absolute_path.h"
+#include "platform/files.h"
 #include "platform/text.h"
-#include "platform/warning.h"
 #include "settings/candidates.h"
 
 namespace yolt::cli {
 namespace {
-
-void printWarning(const Warning& warning) {
-    writeText(Stream::Error, toUtf8(warning.text) + "\n");
-}
 
 int failWith(int status, const std::string& message) {
     writeText(Stream::Error, "yolt: " + message + "\n");
     return status;
 }
 
-std::vector<std::u16string> absolutePaths(const std::vector<std::u16string>& paths) {
-    std::vector<std::u16string> absolute;
-    for (const std::u16string& path : paths) {
-        absolute.push_back(absoluteArgumentPath(path));
+// The name the program was started by, without its folder.
+std::string programName(const std::vector<std::u16string>& arguments) {
+    if (arguments.empty()) {
+        return "yolt";
     }
-    return absolute;
+    const std::u16string& path = arguments.front();
+    const std::size_t separator = path.find_last_of(u"/\\");
+    const std::u16string name =
+        separator == std::u16string::npos ? path : path.substr(separator + 1);
+    return name.empty() ? "yolt" : toUtf8(name);
 }
 
-Report emptyReport(ReportKind kind, const Options& options) {
-    return {kind, options.json, !options.json && colourWanted(), {}};
+Report reportFor(ReportKind kind, const Options& options) {
+    return {kind, options.json, !options.json && colourWanted()};
 }
 
-int convert(const Options& options, Conversion conversion) {
-    const Report report =
-        emptyReport(options.dryRun ? ReportKind::Preview : ReportKind::Run, options);
-    if (options.dryRun) {
-        return previewConversion(conversion, report);
+int runConversion(const Options& options, const ProgramFiles& files, Conversion conversion) {
+    for (std::u16string& path : conversion.paths) {
+        path = absolutePath(path);
+        // A typo would otherwise only show as "nothing found", with no word of which path.
+        if (pathKind(path) == PathKind::Missing) {
+            return failWith(kExitUsage,
+                            "no such file or folder: " + toUtf8(displayName(path)));
+        }
     }
-    if (!makeFolderFor(programFiles().basePath)) {
-        return failWith(kExitFailure,
-                        "cannot create the folder for " + toUtf8(programFiles().basePath));
+    if (!options.dryRun && !makeFolderFor(files.basePath)) {
+        return failWith(kExitFailure, "cannot create the folder for " + toUtf8(files.basePath));
     }
-    return runConversionCommand(conversion, report);
+    return convert(conversion, files,
+                   reportFor(options.dryRun ? ReportKind::Preview : ReportKind::Run, options));
 }
 
-int runCandidate(const Options& options) {
-    readCandidates();
-    const Candidate& candidate =
-        candidateTable().slots[static_cast<std::size_t>(options.candidate)];
-    if (candidate.search.empty() && candidate.replace.empty()) {
+int runCandidate(const Options& options, const ProgramFiles& files) {
+    const Candidate candidate =
+        loadCandidates(files.settings).slots[static_cast<std::size_t>(options.candidate)];
+    if (candidate.empty()) {
         return failWith(kExitUsage, "candidate " + std::to_string(options.candidate) + " is empty");
     }
-    return convert(options, {candidate.search, candidate.replace, absolutePaths(options.paths)});
+    return runConversion(options, files, {candidate.search, candidate.replace, options.paths});
 }
 
 int dispatch(const Options& options) {
-    const std::optional<std::u16string> base =
-        options.base ? absoluteArgumentPath(*options.base) : defaultBasePath();
+    const std::optional<std::u16string> base = basePathFor(options.base);
     if (!base) {
         return failWith(kExitFailure, "no folder for the settings and logs; give one with --base");
     }
-    setProgramFiles(programFilesAt(*base));
+    const ProgramFiles files = programFilesAt(*base);
     switch (options.command) {
         case Command::Convert:
-            return convert(options,
-                           {options.search, options.replace, absolutePaths(options.paths)});
+            return runConversion(options, files, {options.search, options.replace, options.paths});
         case Command::Candidate:
-            return runCandidate(options);
+            return runCandidate(options, files);
         case Command::Undo:
-            return undoCommand(emptyReport(ReportKind::Undo, options));
+            return undo(files, reportFor(ReportKind::Undo, options));
         case Command::List:
-            return listCommand(options.json);
+            return listCommand(files, options.json);
     }
     return kExitUsage;
 }
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& arguments) {
-    const std::variant<Options, EarlyExit> parsed = parseOptions(arguments);
+int runCommandLine(const std::vector<std::u16string>& arguments) {
+    const std::vector<std::u16string> operands(
+        arguments.empty() ? arguments.begin() : arguments.begin() + 1, arguments.end());
+    const std::variant<Options, EarlyExit> parsed = parseOptions(programName(arguments), operands);
     int status = 0;
     if (const EarlyExit* early = std::get_if<EarlyExit>(&parsed)) {
         writeText(Stream::Output, early->output);
         writeText(Stream::Error, early->error);
         status = early->status;
     } else {
-        setWarningSink(printWarning);
         status = dispatch(std::get<Options>(parsed));
-        setWarningSink({});
     }
     flushConsole();
     return status;

@@ -6,8 +6,7 @@
 
 namespace yolt::cli {
 
-// `arguments` leaves out the program name (see arguments.h for their encoding). Returns the exit
-// status (exit_status.h).
-int runCommandLine(const std::vector<std::string>& arguments);
+// `arguments` begins with the program's own name. Returns the exit status (exit_status.h).
+int runCommandLine(const std::vector<std::u16string>& arguments);
 
 }  // namespace yolt::cli

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "cli/terminal.h"
-
 namespace yolt::cli {
 namespace {
 
@@ -16,7 +14,7 @@ constexpr std::size_t kBufferLimit = 1 << 16;
 void writeText(Stream stream, std::string_view utf8) {
     if (stream == Stream::Error) {
         flushConsole();
-        writeNow(Stream::Error, utf8);
+        writeToConsole(Stream::Error, utf8);
         return;
     }
     theBuffer += utf8;
@@ -27,7 +25,7 @@ void writeText(Stream stream, std::string_view utf8) {
 
 void flushConsole() {
     if (!theBuffer.empty()) {
-        writeNow(Stream::Output, theBuffer);
+        writeToConsole(Stream::Output, theBuffer);
         theBuffer.clear();
     }
 }

@@ -1,11 +1,12 @@
-// Renaming the files under the argument paths, for real or as a preview. Both print a line per
-// target file and a summary, and return the exit status.
+// Renaming the files under the argument paths, for real or as a preview, and undoing the last
+// run. Each prints a line per target file and a summary, and returns the exit status.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "cli/report.h"
+#include "store/program_files.h"
 
 namespace yolt::cli {
 
@@ -15,11 +16,11 @@ struct Conversion {
     std::vector<std::u16string> paths;  // absolute
 };
 
-// The dialog's own run: the same rule, walk, limit, logs and history update.
-int runConversionCommand(const Conversion& conversion, Report report);
+// The dialog's own run (or, for a Preview report, what it would do): the same rule, walk, limit,
+// logs and history update.
+int convert(const Conversion& conversion, const ProgramFiles& files, const Report& report);
 
-// What that run would do, from the same rule, walk and plans, renaming nothing and writing no
-// file. The system's messages are the ones the run would show.
-int previewConversion(const Conversion& conversion, Report report);
+// The dialog's undo of the last run (undoing again redoes it).
+int undo(const ProgramFiles& files, const Report& report);
 
 }  // namespace yolt::cli

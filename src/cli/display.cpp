@@ -1,6 +1,7 @@
 #include "cli/display.h"
 
-#include "cli/native_text.h"
+#include "platform/native_path.h"
+#include "platform/text.h"
 
 namespace yolt::cli {
 namespace {
@@ -17,11 +18,18 @@ std::u16string controlEscape(char16_t unit) {
             return u"\\r";
         case u'\t':
             return u"\\t";
-        default: {
-            constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-            return {u'\\', u'u', u'0', u'0', kDigits[unit >> 4], kDigits[unit & 0xF]};
-        }
+        default:
+            return u"\\u" + hexDigits(unit, 4);
     }
+}
+
+// A byte of a Linux name that is not UTF-8 shows as that byte; any other lone surrogate as
+// itself.
+std::u16string loneUnitEscape(char16_t unit) {
+    if (const std::optional<unsigned char> byte = escapedByte(unit)) {
+        return u"\\x" + hexDigits(*byte, 2);
+    }
+    return u"\\u" + hexDigits(unit, 4);
 }
 
 bool isBlank(char16_t unit) {
@@ -37,8 +45,8 @@ std::u16string displayText(std::u16string_view text) {
         const char16_t unit = text[i];
         if (isControl(unit)) {
             shown += controlEscape(unit);
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            if (isValidUnicode(text.substr(i, 2))) {
+        } else if (isSurrogate(unit)) {
+            if (isWellFormed(text.substr(i, 2))) {
                 shown += text.substr(i, 2);
                 ++i;
             } else {

@@ -6,8 +6,8 @@
 
 namespace yolt::cli {
 
-// Control characters as \n, \r, \t or \u001B, and what is not valid Unicode as native_text.h
-// escapes it (Linux: a byte that is not UTF-8 as \xFF).
+// Control characters as \n, \r, \t or \u001B; on Linux a byte of a name that is not UTF-8 as
+// \xFF, and any other lone surrogate as \uD83D.
 std::u16string displayText(std::u16string_view text);
 
 // displayText, put in double quotes when it is empty, begins or ends with a blank or holds an

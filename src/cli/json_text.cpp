@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cli/native_text.h"
+#include "platform/native_path.h"
 #include "platform/text.h"
 
 namespace yolt::cli {
@@ -13,9 +13,9 @@ std::u16string withReplacements(std::u16string_view text) {
     std::u16string readable;
     readable.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] < 0xD800 || text[i] > 0xDFFF) {
+        if (!isSurrogate(text[i])) {
             readable += text[i];
-        } else if (isValidUnicode(text.substr(i, 2))) {
+        } else if (isWellFormed(text.substr(i, 2))) {
             readable += text.substr(i, 2);
             ++i;
         } else {
@@ -28,7 +28,7 @@ std::u16string withReplacements(std::u16string_view text) {
 }  // namespace
 
 void putText(nlohmann::ordered_json& object, const std::string& key, std::u16string_view text) {
-    if (isValidUnicode(text)) {
+    if (isWellFormed(text)) {
         object[key] = toUtf8(text);
         return;
     }

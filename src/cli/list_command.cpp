@@ -1,7 +1,6 @@
 #include "cli/list_command.h"
 
-#include <algorithm>
-#include <array>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,14 +23,12 @@ void printJson(const nlohmann::ordered_json& line) {
     writeText(Stream::Output, line.dump() + "\n");
 }
 
-template <std::size_t size>
 void printHistory(bool json, const char* list, const char* title,
-                  const std::array<std::u16string, size>& texts, int count) {
-    const int shown = std::clamp(count, 0, static_cast<int>(size));
+                  const std::vector<std::u16string>& texts) {
     if (!json) {
         writeText(Stream::Output, std::string(title) + "\n");
     }
-    for (int i = 0; i < shown; ++i) {
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
         const std::u16string& text = texts[static_cast<std::size_t>(i)];
         if (json) {
             nlohmann::ordered_json line{{"type", "history"}, {"list", list}, {"position", i}};
@@ -45,14 +42,14 @@ void printHistory(bool json, const char* list, const char* title,
 
 }  // namespace
 
-int listCommand(bool json) {
-    readCandidates();
-    readHistory();
+int listCommand(const ProgramFiles& files, bool json) {
+    const CandidateTable candidates = loadCandidates(files.settings);
+    const HistoryTable history = loadHistory(files.settings);
     if (!json) {
         writeText(Stream::Output, "candidates\n");
     }
     for (int i = 0; i < kCandidateCount; ++i) {
-        const Candidate& candidate = candidateTable().slots[static_cast<std::size_t>(i)];
+        const Candidate& candidate = candidates.slots[static_cast<std::size_t>(i)];
         if (json) {
             nlohmann::ordered_json line{{"type", "candidate"}, {"index", i}};
             putText(line, "search", candidate.search);
@@ -62,10 +59,8 @@ int listCommand(bool json) {
             printLine(displayText(candidateLine(i, candidate)));
         }
     }
-    const HistoryTable& history = historyTable();
-    printHistory(json, "search", "search history", history.searches, history.findCount);
-    printHistory(json, "replace", "replacement history", history.replacements,
-                 history.replaceCount);
+    printHistory(json, "search", "search history", shownSearches(history));
+    printHistory(json, "replace", "replacement history", shownReplacements(history));
     return kExitSuccess;
 }
 

@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/absolute_path.h"
 #include "platform/native_path.h"
+#include "platform/program_location.h"
 
 namespace yolt::cli {
 
-ProgramFiles programFilesAt(const std::u16string& basePath) {
-    // The dialog's base path is its program path less the four characters of ".exe".
-    return deriveProgramFiles(basePath + u".exe");
+std::optional<std::u16string> basePathFor(const std::optional<std::u16string>& base) {
+    return base ? absolutePath(*base) : defaultBasePath();
 }
 
 bool makeFolderFor(const std::u16string& basePath) {

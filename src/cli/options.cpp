@@ -2,27 +2,44 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/arguments.h"
 #include "cli/exit_status.h"
 #include "platform/text.h"
+#include "yolt_version.h"
 
 namespace yolt::cli {
 namespace {
 
 class UsageFormatter : public CLI::Formatter {
   public:
+    explicit UsageFormatter(std::string program) : program_(std::move(program)) {}
+
     std::string make_usage(const CLI::App*, std::string) const override {
-        return "Usage:\n"
-               "  yolt [options] SEARCH REPLACEMENT PATH...   rename the files under PATH...\n"
-               "  yolt -n SEARCH REPLACEMENT PATH...          preview it, touching nothing\n"
-               "  yolt --undo                                 undo the last run (again: redo)\n"
-               "  yolt --candidate N PATH...                  run stored candidate N (0-9)\n"
-               "  yolt --list                                 show candidates and history\n";
+        const std::pair<const char*, const char*> forms[] = {
+            {" [options] SEARCH REPLACEMENT PATH...", "rename the files under PATH..."},
+            {" -n SEARCH REPLACEMENT PATH...", "preview it, touching nothing"},
+            {" --undo", "undo the last run (again: redo)"},
+            {" --candidate N PATH...", "run stored candidate N (0-9)"},
+            {" --list", "show candidates and history"},
+        };
+        std::size_t column = 0;
+        for (const auto& form : forms) {
+            column = std::max(column, program_.size() + std::string_view(form.first).size() + 5);
+        }
+        std::string usage = "Usage:\n";
+        for (const auto& [form, meaning] : forms) {
+            std::string line = "  " + program_ + form;
+            line.resize(column, ' ');
+            usage += line + meaning + "\n";
+        }
+        return usage;
     }
     // Only the operand's name: which options exclude which is told when it happens.
     std::string make_option_opts(const CLI::Option* option) const override {
         return option->get_type_size() == 0 ? std::string() : " " + option->get_option_text();
     }
+
+  private:
+    std::string program_;
 };
 
 constexpr const char* kFooter =
@@ -30,8 +47,10 @@ constexpr const char* kFooter =
     "Exit status: 0 renamed (or reverted) and nothing failed, 1 something failed, 2 usage or\n"
     "rule error, 3 nothing was a target (or nothing to undo).\n";
 
-EarlyExit usageError(const std::string& message) {
-    return {kExitUsage, {}, "yolt: " + message + "\nRun 'yolt --help' for the command forms.\n"};
+EarlyExit usageError(const std::string& program, const std::string& message) {
+    return {kExitUsage,
+            {},
+            "yolt: " + message + "\nRun '" + program + " --help' for the command forms.\n"};
 }
 
 std::optional<std::string> textError(const char* what, const std::u16string& text) {
@@ -77,16 +96,17 @@ std::optional<std::string> operandError(const Options& options, std::size_t oper
 
 }  // namespace
 
-std::variant<Options, EarlyExit> parseOptions(const std::vector<std::string>& arguments) {
+std::variant<Options, EarlyExit> parseOptions(const std::string& program,
+                                              const std::vector<std::u16string>& arguments) {
     CLI::App app(
         "Renames many files in one go: the name part of every file under PATH... is changed\n"
         "by the rule that SEARCH and REPLACEMENT form.",
-        "yolt");
-    app.formatter(std::make_shared<UsageFormatter>());
+        program);
+    app.formatter(std::make_shared<UsageFormatter>(program));
     app.footer(kFooter);
     // Paths such as /tmp are operands, also on Windows.
     app.allow_windows_style_options(false);
-    app.set_version_flag("--version", kVersion, "Print the version and exit");
+    app.set_version_flag("--version", YOLT_VERSION_TEXT, "Print the version and exit");
 
     bool dryRun = false;
     bool json = false;
@@ -113,7 +133,11 @@ std::variant<Options, EarlyExit> parseOptions(const std::vector<std::string>& ar
     undoFlag->excludes(candidateOption)->excludes(listFlag)->excludes(dryRunFlag);
     listFlag->excludes(candidateOption)->excludes(dryRunFlag);
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    // CLI11 reads byte strings; WTF-8 carries every UTF-16 argument through them unchanged.
+    std::vector<std::string> reversed;
+    for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument) {
+        reversed.push_back(toWtf8(*argument));
+    }
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -121,14 +145,14 @@ std::variant<Options, EarlyExit> parseOptions(const std::vector<std::string>& ar
     } catch (const CLI::CallForVersion& version) {
         return EarlyExit{kExitSuccess, std::string(version.what()) + "\n", {}};
     } catch (const CLI::ParseError& error) {
-        return usageError(error.what());
+        return usageError(program, error.what());
     }
 
     Options options;
     options.dryRun = dryRun;
     options.json = json;
     if (baseOption->count() > 0) {
-        options.base = argumentText(base);
+        options.base = fromWtf8(base);
     }
     if (undo) {
         options.command = Command::Undo;
@@ -140,15 +164,15 @@ std::variant<Options, EarlyExit> parseOptions(const std::vector<std::string>& ar
     }
     std::size_t first = 0;
     if (options.command == Command::Convert && operands.size() >= 2) {
-        options.search = argumentText(operands[0]);
-        options.replace = argumentText(operands[1]);
+        options.search = fromWtf8(operands[0]);
+        options.replace = fromWtf8(operands[1]);
         first = 2;
     }
     for (std::size_t i = first; i < operands.size(); ++i) {
-        options.paths.push_back(argumentText(operands[i]));
+        options.paths.push_back(fromWtf8(operands[i]));
     }
     if (auto error = operandError(options, operands.size())) {
-        return usageError(*error);
+        return usageError(program, *error);
     }
     return options;
 }

@@ -8,8 +8,6 @@
 
 namespace yolt::cli {
 
-inline constexpr const char* kVersion = "1.40";
-
 enum class Command {
     Convert,    // SEARCH REPLACEMENT PATH...
     Candidate,  // --candidate N PATH...
@@ -35,7 +33,9 @@ struct EarlyExit {
     std::string error;   // for standard error
 };
 
-// `arguments` leaves out the program name; each is read with argumentText().
-std::variant<Options, EarlyExit> parseOptions(const std::vector<std::string>& arguments);
+// `program` is the program's name as it was started ("yolt", "yolt-cli.exe"), for the help;
+// `arguments` leaves it out.
+std::variant<Options, EarlyExit> parseOptions(const std::string& program,
+                                              const std::vector<std::u16string>& arguments);
 
 }  // namespace yolt::cli

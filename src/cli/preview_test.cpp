@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "batch/file_list.h"
 #include "batch/rename_run.h"
 #include "cli/cli_test_support.h"
 #include "platform/text.h"
@@ -88,7 +89,6 @@ std::vector<FolderCase> folderCases() {
         {"DotName", {u"d/abc"}, {u"d"}, u"abc", u".", 1, {u"d/abc"}},
         {"DotDotName", {u"d/abc"}, {u"d"}, u"abc", u"..", 1, {u"d/abc"}},
         {"NothingIsATarget", {u"d/zzz"}, {u"d"}, u"abc", u"X", 3, {u"d/zzz"}},
-        {"MissingPathAddsNothing", {u"d/abc"}, {u"gone", u"d/abc"}, u"abc", u"X", 0, {u"d/X"}},
         {"LogsOfAnEarlierRunInTheFolder",
          {u"d/abc", u"d/yolt.log.ini", u"d/yolt.err.ini"},
          {u"d"},
@@ -189,7 +189,7 @@ TEST_P(PreviewPredictsRun, FileByFileAndInItsStatus) {
         for (const std::u16string& path : test.paths) {
             arguments.push_back(folder.path(path));
         }
-        return runProgram(arguments);
+        return runYolt(arguments);
     };
     const std::vector<std::u16string> before = folder.files();
 

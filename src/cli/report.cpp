@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/own_files.h"
 #include "cli/console.h"
 #include "cli/display.h"
 #include "cli/json_text.h"
-#include "engine/name_transform.h"
 #include "platform/text.h"
 
 namespace yolt::cli {
@@ -23,11 +23,6 @@ std::string painted(const Report& report, std::string_view colour, const std::st
     return std::string(colour) + text + std::string(kPlain);
 }
 
-std::u16string nameOf(const std::u16string& path) {
-    const auto split = splitPath(path);
-    return split ? std::u16string(split->name) : path;
-}
-
 std::string_view commandName(ReportKind kind) {
     switch (kind) {
         case ReportKind::Run:
@@ -40,90 +35,130 @@ std::string_view commandName(ReportKind kind) {
     return "run";
 }
 
-void printJsonFile(const FileReport& file) {
+void printJsonFile(const FileOutcome& file) {
     nlohmann::ordered_json line;
     line["type"] = "file";
     putText(line, "path", file.path);
     putText(line, "new_path", file.newPath);
-    if (file.verdict == FileVerdict::Renamed) {
+    if (file.renamed()) {
         line["outcome"] = "renamed";
     } else {
         line["outcome"] = "failed";
-        line["reason"] = verdictName(file.verdict);
+        line["reason"] = failureName(file.failure);
     }
     writeText(Stream::Output, line.dump() + "\n");
 }
 
-void printTextFile(const Report& report, const FileReport& file) {
-    std::string line = toUtf8(displayName(file.path)) + " → ";
-    const std::string newName = toUtf8(displayName(nameOf(file.newPath)));
-    if (file.verdict == FileVerdict::Renamed) {
+void printTextFile(const Report& report, const FileOutcome& file) {
+    std::string line = toUtf8(displayName(file.path));
+    if (file.failure != Failure::UnreadableFolder) {
+        line += " → ";
+    }
+    const std::string newName = toUtf8(displayName(namePart(file.newPath)));
+    if (file.renamed()) {
         line += painted(report, kGreen, newName);
     } else {
         const char* failed = report.kind == ReportKind::Preview ? "would fail: " : "failed: ";
-        line += newName + "  " + painted(report, kRed, failed + verdictReason(file.verdict));
+        if (file.failure != Failure::UnreadableFolder) {
+            line += newName;
+        }
+        line += "  " + painted(report, kRed, failed + failureReason(file.failure));
     }
     writeText(Stream::Output, line + "\n");
 }
 
-void printJsonSummary(const Report& report) {
-    const Tally& tally = report.tally;
+void printJsonSummary(const Report& report, const RunResult& result) {
     nlohmann::ordered_json line;
     line["type"] = "summary";
     line["command"] = commandName(report.kind);
-    line["renamed"] = tally.renamed;
-    line["failed"] = tally.failed;
+    line["renamed"] = result.renamed;
+    line["failed"] = result.failed;
     if (report.kind != ReportKind::Undo) {
-        line["not_target"] = tally.notTarget;
-        line["too_many_files"] = tally.tooManyFiles;
+        line["not_target"] = result.notTarget;
+        line["too_many_files"] = result.refusal == RunResult::Refusal::TooManyFiles;
+    }
+    if (result.interrupted) {
+        line["interrupted"] = true;
     }
     writeText(Stream::Output, line.dump() + "\n");
 }
 
-std::string textSummary(const Report& report) {
-    const Tally& tally = report.tally;
-    const std::string renamed = std::to_string(tally.renamed);
-    const std::string failed = std::to_string(tally.failed);
-    const std::string notTarget = std::to_string(tally.notTarget);
+std::string textSummary(const Report& report, const RunResult& result) {
+    const std::string renamed = std::to_string(result.renamed);
+    const std::string failed = std::to_string(result.failed);
+    const std::string notTarget = std::to_string(result.notTarget);
+    const bool tooMany = result.refusal == RunResult::Refusal::TooManyFiles;
+    const std::string interrupted = result.interrupted ? " (interrupted)" : "";
     switch (report.kind) {
         case ReportKind::Run:
-            if (tally.tooManyFiles) {
+            if (tooMany) {
                 return "refused: too many files; nothing was renamed";
             }
-            return "renamed " + renamed + ", failed " + failed + ", not a target " + notTarget;
+            return "renamed " + renamed + ", failed " + failed + ", not a target " + notTarget +
+                   interrupted;
         case ReportKind::Preview:
-            if (tally.tooManyFiles) {
+            if (tooMany) {
                 return "would be refused: too many files (preview: nothing was changed)";
             }
             return "would rename " + renamed + ", would fail " + failed + ", not a target " +
                    notTarget + " (preview: nothing was changed)";
         case ReportKind::Undo:
-            return "renamed back " + renamed + ", failed " + failed;
+            return "renamed back " + renamed + ", failed " + failed + interrupted;
     }
     return {};
 }
 
 }  // namespace
 
-void reportFile(Report& report, const FileReport& file) {
-    if (file.verdict == FileVerdict::Renamed) {
-        ++report.tally.renamed;
-    } else {
-        ++report.tally.failed;
-    }
-    if (report.json) {
-        printJsonFile(file);
-    } else {
-        printTextFile(report, file);
+void reportFiles(const Report& report, const RunResult& result) {
+    for (const FileOutcome& file : result.outcomes) {
+        if (report.json) {
+            printJsonFile(file);
+        } else {
+            printTextFile(report, file);
+        }
     }
 }
 
-void reportSummary(const Report& report) {
+void reportSummary(const Report& report, const RunResult& result) {
     if (report.json) {
-        printJsonSummary(report);
+        printJsonSummary(report, result);
     } else {
-        writeText(Stream::Output, painted(report, kBold, textSummary(report)) + "\n");
+        writeText(Stream::Output, painted(report, kBold, textSummary(report, result)) + "\n");
     }
+}
+
+std::string failureReason(Failure failure) {
+    const std::string limit = std::to_string(kMaxTextLength);
+    switch (failure) {
+        case Failure::None:
+            return "renamed";
+        case Failure::TargetExists:
+            return "a file of that name already exists";
+        case Failure::TakenByEarlier:
+            return "an earlier file of this run takes that name";
+        case Failure::AlreadyRenamed:
+            return "already renamed earlier in this run";
+        case Failure::Missing:
+            return "the file is gone";
+        case Failure::PathTooLong:
+            return "the path is longer than " + limit + " characters";
+        case Failure::NameTooLong:
+            return "the new name is too long for a file name";
+        case Failure::InvalidName:
+            return "the new name would leave the folder";
+        case Failure::NotLoggable:
+            return "a name with a line break cannot be logged";
+        case Failure::OwnFile:
+            return "the name is one of Yolt's own files";
+        case Failure::UnreadableFolder:
+            return "the folder cannot be read";
+        case Failure::LogWriteFailed:
+            return "the rename could not be logged, so it was not made";
+        case Failure::RenameFailed:
+            return "the system refused the rename";
+    }
+    return "the system refused the rename";
 }
 
 }  // namespace yolt::cli

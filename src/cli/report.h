@@ -4,35 +4,26 @@
 
 #include <string>
 
-#include "cli/verdict.h"
+#include "batch/run_result.h"
 
 namespace yolt::cli {
 
 enum class ReportKind { Run, Preview, Undo };
 
-struct FileReport {
-    std::u16string path;     // before the rename
-    std::u16string newPath;  // after it, or the path it failed to take
-    FileVerdict verdict = FileVerdict::Renamed;
-};
-
-struct Tally {
-    int renamed = 0;
-    int failed = 0;
-    int notTarget = 0;  // collected files the rule does not apply to
-    bool tooManyFiles = false;
-};
-
 struct Report {
     ReportKind kind = ReportKind::Run;
     bool json = false;
     bool colour = false;
-    Tally tally;
 };
 
-// Prints the file's line and counts it.
-void reportFile(Report& report, const FileReport& file);
+// A line for every file the command renamed or failed to rename, in order.
+void reportFiles(const Report& report, const RunResult& result);
 
-void reportSummary(const Report& report);
+// The counts: renamed, failed and (but for an undo) not a target, and whether the run was refused
+// as too large or interrupted.
+void reportSummary(const Report& report, const RunResult& result);
+
+// The reason a file failed, in words.
+std::string failureReason(Failure failure);
 
 }  // namespace yolt::cli

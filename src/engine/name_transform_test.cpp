@@ -4,7 +4,6 @@
 
 #include "platform/path_separator.h"
 #include "platform/text.h"
-#include "testing/warning_capture.h"
 
 namespace yolt {
 namespace {
@@ -17,8 +16,9 @@ struct TransformCase {
 };
 
 std::optional<std::u16string> apply(const TransformCase& c) {
-    const auto rule = parseRule(c.search, c.replace);
-    if (!rule) {
+    const RuleResult parsed = parseRule(c.search, c.replace);
+    const RenameRule* rule = std::get_if<RenameRule>(&parsed);
+    if (rule == nullptr) {
         ADD_FAILURE() << "rule refused: " << toUtf8(c.search) << " / " << toUtf8(c.replace);
         return std::nullopt;
     }
@@ -90,11 +90,11 @@ TEST(TransformName, EveryModeAndMoveKind) {
 }
 
 TEST(TransformName, ANameLongerThanTheLimitIsReportedWholeNotCut) {
-    const auto rule = parseRule(u"", std::u16string(200, u'x'));
-    const TransformResult result = transformName(std::u16string(60, u'n'), *rule);
+    const RenameRule rule = std::get<RenameRule>(parseRule(u"", std::u16string(200, u'x')));
+    const TransformResult result = transformName(std::u16string(60, u'n'), rule);
     EXPECT_EQ(result.verdict, TransformVerdict::TooLong);
     EXPECT_EQ(result.newName, std::u16string(200, u'x') + std::u16string(60, u'n'));
-    EXPECT_EQ(transformName(std::u16string(59, u'n'), *rule).verdict, TransformVerdict::NewName);
+    EXPECT_EQ(transformName(std::u16string(59, u'n'), rule).verdict, TransformVerdict::NewName);
 }
 
 TEST(MoveSegment, RefusesTargetsInsideTheRangeAndPositionsOutsideTheName) {

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/warning.h"
-#include "platform/window.h"
-
 namespace yolt {
 namespace {
 
@@ -16,151 +13,187 @@ bool isAnchor(char16_t c) {
     return c == kFromStart || c == kFromEnd;
 }
 
-bool fail(std::u16string_view message) {
-    showWarning(mainWindow(), message);
-    return false;
-}
-
 Position saturatedAdd(Position a, Position b) {
     return std::min(a + b, kBeyondEveryName);
 }
 
-// The step that finishes a range: a replacement text beginning with an anchor names where the
-// range moves to; anything else replaces it.
-bool finishRange(std::u16string_view replace, RenameRule& rule) {
-    if (!replace.empty() && isAnchor(replace[0])) {
-        rule.moveKind =
-            replace[0] == kFromStart ? MoveKind::MoveToFromStart : MoveKind::MoveToFromEnd;
-        if (replace.size() == 1) {
-            rule.target = 1;
-            return true;
+// Reads one pair; the first failure is kept and every later step is skipped.
+class Parser {
+  public:
+    Parser(std::u16string_view search, std::u16string_view replace)
+        : search_(search), replace_(replace) {}
+
+    RuleResult parse() {
+        parseSearch();
+        if (error_) {
+            return *error_;
         }
-        const auto target = parsePositiveNumber(replace.substr(1));
-        rule.target = target.value_or(0);
-        return target.has_value();
+        return rule_;
     }
-    rule.moveKind = MoveKind::Replace;
-    rule.replaceText = replace;
-    return checkNameCharacters(replace);
-}
 
-bool finishInsertion(std::u16string_view replace, RenameRule& rule) {
-    rule.replaceText = replace;
-    return checkNameCharacters(replace);
-}
+  private:
+    void parseSearch() {
+        if (search_.empty() || search_ == u"\\") {
+            rule_.mode = RuleMode::InsertFromStart;
+            rule_.first = 1;
+            return finishText();
+        }
+        if (!isAnchor(search_[0])) {
+            rule_.mode = RuleMode::SearchReplace;
+            rule_.searchText = search_;
+            return finishText();
+        }
+        if (search_ == u":") {
+            rule_.mode = RuleMode::InsertFromEnd;
+            rule_.first = 1;
+            return finishText();
+        }
+        if (const auto dash = search_.find(u'-', 1); dash != std::u16string_view::npos) {
+            parseTwoEnds(dash);
+            return finishRange();
+        }
+        if (const auto plus = search_.find(u'+', 1); plus != std::u16string_view::npos) {
+            parseStartAndLength(plus);
+            return finishRange();
+        }
+        rule_.mode = search_[0] == kFromStart ? RuleMode::InsertFromStart : RuleMode::InsertFromEnd;
+        rule_.first = number(search_.substr(1), RuleNumber::Position, false);
+        finishText();
+    }
 
-// «\a-b», «\a-\b», «\a-:b» and their «:» forms; `dash` is the index of the "-".
-bool parseTwoEnds(std::u16string_view search, std::size_t dash, RenameRule& rule) {
-    const char16_t leftAnchor = search[0];
-    const auto x = parsePositiveNumber(search.substr(1, dash - 1));
-    if (!x) {
-        return false;
+    // «\a-b», «\a-\b», «\a-:b» and their «:» forms; `dash` is the index of the "-".
+    void parseTwoEnds(std::size_t dash) {
+        const char16_t leftAnchor = search_[0];
+        const Position x = number(search_.substr(1, dash - 1), RuleNumber::RangeStart, false);
+        std::u16string_view right = search_.substr(dash + 1);
+        const char16_t rightAnchor = !right.empty() && isAnchor(right[0]) ? right[0] : u'\0';
+        if (rightAnchor != u'\0') {
+            right.remove_prefix(1);
+        }
+        const Position y = number(right, RuleNumber::RangeEnd, false);
+        const bool startToEnd = rightAnchor != u'\0' && rightAnchor != leftAnchor;
+        if (startToEnd) {
+            rule_.mode = RuleMode::RangeStartToEnd;
+            rule_.first = leftAnchor == kFromStart ? x : y;
+            rule_.second = leftAnchor == kFromStart ? y : x;
+        } else {
+            rule_.mode =
+                leftAnchor == kFromStart ? RuleMode::RangeFromStart : RuleMode::RangeFromEnd;
+            rule_.first = std::min(x, y);
+            rule_.second = std::max(x, y);
+        }
     }
-    std::u16string_view right = search.substr(dash + 1);
-    const char16_t rightAnchor = !right.empty() && isAnchor(right[0]) ? right[0] : u'\0';
-    if (rightAnchor != u'\0') {
-        right.remove_prefix(1);
-    }
-    const auto y = parsePositiveNumber(right);
-    if (!y) {
-        return false;
-    }
-    const bool startToEnd = rightAnchor != u'\0' && rightAnchor != leftAnchor;
-    if (startToEnd) {
-        rule.mode = RuleMode::RangeStartToEnd;
-        rule.first = leftAnchor == kFromStart ? *x : *y;
-        rule.second = leftAnchor == kFromStart ? *y : *x;
-    } else {
-        rule.mode = leftAnchor == kFromStart ? RuleMode::RangeFromStart : RuleMode::RangeFromEnd;
-        rule.first = std::min(*x, *y);
-        rule.second = std::max(*x, *y);
-    }
-    return true;
-}
 
-// «\a+len» and «:a+len»; `plus` is the index of the "+".
-bool parseStartAndLength(std::u16string_view search, std::size_t plus, RenameRule& rule) {
-    const auto x = parsePositiveNumber(search.substr(1, plus - 1));
-    if (!x) {
-        return false;
+    // «\a+len» and «:a+len»; `plus` is the index of the "+".
+    void parseStartAndLength(std::size_t plus) {
+        const Position x = number(search_.substr(1, plus - 1), RuleNumber::RangeStart, false);
+        const Position length = number(search_.substr(plus + 1), RuleNumber::Length, false);
+        rule_.mode = search_[0] == kFromStart ? RuleMode::RangeFromStart : RuleMode::RangeFromEnd;
+        rule_.first = x;
+        rule_.second = saturatedAdd(x, length - 1);
     }
-    const auto length = parsePositiveNumber(search.substr(plus + 1));
-    if (!length) {
-        return false;
-    }
-    rule.mode = search[0] == kFromStart ? RuleMode::RangeFromStart : RuleMode::RangeFromEnd;
-    rule.first = *x;
-    rule.second = saturatedAdd(*x, *length - 1);
-    return true;
-}
 
-bool parseInto(std::u16string_view search, std::u16string_view replace, RenameRule& rule) {
-    if (search.empty() || search == u"\\") {
-        rule.mode = RuleMode::InsertFromStart;
-        rule.first = 1;
-        return finishInsertion(replace, rule);
+    // A replacement text beginning with an anchor names where the range moves to; anything
+    // else replaces it.
+    void finishRange() {
+        if (replace_.empty() || !isAnchor(replace_[0])) {
+            rule_.moveKind = MoveKind::Replace;
+            return finishText();
+        }
+        rule_.moveKind =
+            replace_[0] == kFromStart ? MoveKind::MoveToFromStart : MoveKind::MoveToFromEnd;
+        rule_.target =
+            replace_.size() == 1 ? 1 : number(replace_.substr(1), RuleNumber::Target, true);
     }
-    if (!isAnchor(search[0])) {
-        rule.mode = RuleMode::SearchReplace;
-        rule.searchText = search;
-        rule.replaceText = replace;
-        return checkNameCharacters(replace);
+
+    // The replacement is inserted or replaces: it must be able to stand in a file name.
+    void finishText() {
+        if (error_) {
+            return;
+        }
+        rule_.replaceText = replace_;
+        if (const auto character = forbiddenNameCharacter(replace_)) {
+            fail({RuleMessage::NameCharacter,
+                  RuleProblem::ForbiddenCharacter,
+                  RuleNumber::Position,
+                  true,
+                  {},
+                  *character});
+        }
     }
-    if (search == u":") {
-        rule.mode = RuleMode::InsertFromEnd;
-        rule.first = 1;
-        return finishInsertion(replace, rule);
+
+    Position number(std::u16string_view text, RuleNumber which, bool inReplacement) {
+        if (error_) {
+            return 0;
+        }
+        RuleError error{RuleMessage::Format, RuleProblem::EmptyNumber, which,
+                        inReplacement,       std::u16string(text),     0};
+        if (text.empty()) {
+            fail(error);
+            return 0;
+        }
+        for (const char16_t c : text) {
+            if (c < u'0' || c > u'9') {
+                error.problem = RuleProblem::NotADigit;
+                error.character = c;
+                fail(error);
+                return 0;
+            }
+        }
+        const std::optional<Position> value = parsePositiveNumber(text);
+        if (!value) {
+            error.problem = RuleProblem::Zero;
+            fail(error);
+            return 0;
+        }
+        return *value;
     }
-    if (const auto dash = search.find(u'-', 1); dash != std::u16string_view::npos) {
-        return parseTwoEnds(search, dash, rule) && finishRange(replace, rule);
+
+    void fail(RuleError error) {
+        if (!error_) {
+            error_ = std::move(error);
+        }
     }
-    if (const auto plus = search.find(u'+', 1); plus != std::u16string_view::npos) {
-        return parseStartAndLength(search, plus, rule) && finishRange(replace, rule);
-    }
-    const auto position = parsePositiveNumber(search.substr(1));
-    if (!position) {
-        return false;
-    }
-    rule.mode = search[0] == kFromStart ? RuleMode::InsertFromStart : RuleMode::InsertFromEnd;
-    rule.first = *position;
-    return finishInsertion(replace, rule);
-}
+
+    std::u16string_view search_;
+    std::u16string_view replace_;
+    RenameRule rule_;
+    std::optional<RuleError> error_;
+};
 
 }  // namespace
 
+std::u16string_view ruleMessageText(RuleMessage message) {
+    return message == RuleMessage::Format ? kFormatMessage : kNameCharacterMessage;
+}
+
+RuleResult parseRule(std::u16string_view search, std::u16string_view replace) {
+    return Parser(search, replace).parse();
+}
+
 std::optional<Position> parsePositiveNumber(std::u16string_view text) {
     if (text.empty()) {
-        fail(kFormatMessage);
         return std::nullopt;
     }
     Position value = 0;
     for (const char16_t c : text) {
         if (c < u'0' || c > u'9') {
-            fail(kFormatMessage);
             return std::nullopt;
         }
         value = std::min(value * 10 + (c - u'0'), kBeyondEveryName);
     }
     if (value == 0) {
-        fail(kFormatMessage);
         return std::nullopt;
     }
     return value;
 }
 
-bool checkNameCharacters(std::u16string_view text) {
-    if (text.find_first_of(kForbiddenNameCharacters) != std::u16string_view::npos) {
-        return fail(kNameCharacterMessage);
-    }
-    return true;
-}
-
-std::optional<RenameRule> parseRule(std::u16string_view search, std::u16string_view replace) {
-    RenameRule rule;
-    if (!parseInto(search, replace, rule)) {
+std::optional<char16_t> forbiddenNameCharacter(std::u16string_view text) {
+    const std::size_t at = text.find_first_of(kForbiddenNameCharacters);
+    if (at == std::u16string_view::npos) {
         return std::nullopt;
     }
-    return rule;
+    return text[at];
 }
 
 }  // namespace yolt

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace yolt {
 
@@ -41,18 +42,43 @@ struct RenameRule {
     bool operator==(const RenameRule&) const = default;
 };
 
+// The rule language's two messages.
+enum class RuleMessage { Format, NameCharacter };
 inline constexpr std::u16string_view kFormatMessage = u"文字列フォーマットが不正です　";
 inline constexpr std::u16string_view kNameCharacterMessage =
     u"ファイル名に使用できない文字が含まれています　";
+std::u16string_view ruleMessageText(RuleMessage message);
 
-// A decimal number of at least one digit and not zero; on failure shows kFormatMessage.
+// Which number of a rule: a position to insert at, the two ends of a range, the length of a
+// "+" range, or where a range moves to (written in the replacement text).
+enum class RuleNumber { Position, RangeStart, RangeEnd, Length, Target };
+
+enum class RuleProblem {
+    EmptyNumber,         // the number is not written («\2-»: a range that does not close)
+    NotADigit,           // the number holds `character`
+    Zero,                // positions count from 1
+    ForbiddenCharacter,  // the replacement holds `character`, which no file name may hold
+};
+
+// Why a pair of texts is not a rule: the message the user is shown, and exactly what is wrong.
+struct RuleError {
+    RuleMessage message = RuleMessage::Format;
+    RuleProblem problem = RuleProblem::EmptyNumber;
+    RuleNumber number = RuleNumber::Position;  // for the number problems
+    bool inReplacement = false;                // the text at fault: the replacement or the search
+    std::u16string written;                    // the number as written (number problems)
+    char16_t character = 0;                    // NotADigit, ForbiddenCharacter
+};
+
+using RuleResult = std::variant<RenameRule, RuleError>;
+
+// Reads the pair into a rule, or tells the first thing that is wrong with it.
+RuleResult parseRule(std::u16string_view search, std::u16string_view replace);
+
+// A decimal number of at least one digit and not zero, or nullopt.
 std::optional<Position> parsePositiveNumber(std::u16string_view text);
 
-// True when none of \ / : * ? " < > | occurs; otherwise shows kNameCharacterMessage.
-bool checkNameCharacters(std::u16string_view text);
-
-// Reads the pair into a rule. On failure exactly one message has been shown (owned by the main
-// window) and there is no rule.
-std::optional<RenameRule> parseRule(std::u16string_view search, std::u16string_view replace);
+// The first of \ / : * ? " < > | in `text`, which no file name may hold; nullopt when none is.
+std::optional<char16_t> forbiddenNameCharacter(std::u16string_view text);
 
 }  // namespace yolt

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "testing/warning_capture.h"
 
 namespace yolt {
 namespace {
@@ -52,73 +51,95 @@ TEST(ParseRule, ReadsEveryForm) {
         {u"\\007", u"X", rule(InsertFromStart, 7)},
     };
     for (const ParseCase& c : cases) {
-        WarningCapture capture;
-        const auto parsed = parseRule(c.search, c.replace);
-        ASSERT_TRUE(parsed.has_value()) << toUtf8(c.search);
-        EXPECT_EQ(*parsed, c.expected) << toUtf8(c.search);
-        EXPECT_TRUE(capture.warnings().empty());
+        const RuleResult parsed = parseRule(c.search, c.replace);
+        ASSERT_TRUE(std::holds_alternative<RenameRule>(parsed)) << toUtf8(c.search);
+        EXPECT_EQ(std::get<RenameRule>(parsed), c.expected) << toUtf8(c.search);
     }
 }
 
 struct RefusalCase {
     std::u16string search;
     std::u16string replace;
-    std::u16string_view message;
+    RuleError expected;
 };
 
-TEST(ParseRule, RefusesWithExactlyOneMessageOwnedByTheMainWindow) {
+RuleError numberError(RuleProblem problem, RuleNumber number, std::u16string written,
+                      char16_t character = 0, bool inReplacement = false) {
+    return {RuleMessage::Format, problem, number, inReplacement, std::move(written), character};
+}
+
+RuleError characterError(char16_t character) {
+    return {RuleMessage::NameCharacter,
+            RuleProblem::ForbiddenCharacter,
+            RuleNumber::Position,
+            true,
+            u"",
+            character};
+}
+
+void expectSame(const RuleError& actual, const RuleError& expected) {
+    EXPECT_EQ(actual.message, expected.message);
+    EXPECT_EQ(actual.problem, expected.problem);
+    EXPECT_EQ(actual.inReplacement, expected.inReplacement);
+    EXPECT_EQ(actual.character, expected.character);
+    if (expected.message == RuleMessage::Format) {
+        EXPECT_EQ(actual.number, expected.number);
+        EXPECT_EQ(actual.written, expected.written);
+    }
+}
+
+TEST(ParseRule, RefusesWithOneOfItsTwoMessagesAndSaysWhatIsWrong) {
+    using enum RuleProblem;
+    using enum RuleNumber;
     const RefusalCase cases[] = {
-        {u"\\0", u"X", kFormatMessage},
-        {u"\\00", u"X", kFormatMessage},
-        {u"\\x", u"X", kFormatMessage},
-        {u"\\2-", u"X", kFormatMessage},
-        {u"\\-2", u"X", kFormatMessage},
-        {u"\\2-\\", u"X", kFormatMessage},
-        {u"\\2+\\3", u"X", kFormatMessage},
-        {u"\\2+3-1", u"X", kFormatMessage},  // the "-" is found first: «\2+3» is no number
-        {u":2+", u"X", kFormatMessage},
-        {u"\\1 ", u"X", kFormatMessage},
-        {u"\\１", u"X", kFormatMessage},  // full-width digit
-        {u"\\2-4", u"\\0", kFormatMessage},
-        {u"\\2-4", u":x", kFormatMessage},
-        {u"\\0", u"a/b", kFormatMessage},  // the number fails before the text is checked
-        {u"\\2-4", u"a/b", kNameCharacterMessage},
-        {u":3", u"\\", kNameCharacterMessage},
-        {u"abc", u"\\x", kNameCharacterMessage},
-        {u"", u"a:b", kNameCharacterMessage},
+        {u"\\0", u"X", numberError(Zero, Position, u"0")},
+        {u"\\00", u"X", numberError(Zero, Position, u"00")},
+        {u"\\x", u"X", numberError(NotADigit, Position, u"x", u'x')},
+        {u"\\2-", u"X", numberError(EmptyNumber, RangeEnd, u"")},
+        {u"\\-2", u"X", numberError(EmptyNumber, RangeStart, u"")},
+        {u"\\2-\\", u"X", numberError(EmptyNumber, RangeEnd, u"")},
+        {u"\\2+\\3", u"X", numberError(NotADigit, Length, u"\\3", u'\\')},
+        // The "-" is found first: «\2+3» is no number.
+        {u"\\2+3-1", u"X", numberError(NotADigit, RangeStart, u"2+3", u'+')},
+        {u":2+", u"X", numberError(EmptyNumber, Length, u"")},
+        {u"\\1 ", u"X", numberError(NotADigit, Position, u"1 ", u' ')},
+        {u"\\１", u"X", numberError(NotADigit, Position, u"１", u'１')},  // full-width digit
+        {u"\\2-4", u"\\0", numberError(Zero, Target, u"0", 0, true)},
+        {u"\\2-4", u":x", numberError(NotADigit, Target, u"x", u'x', true)},
+        {u"\\0", u"a/b", numberError(Zero, Position, u"0")},  // numbers fail before the text
+        {u"\\2-4", u"a/b", characterError(u'/')},
+        {u":3", u"\\", characterError(u'\\')},
+        {u"abc", u"\\x", characterError(u'\\')},
+        {u"", u"a:b?", characterError(u':')},
     };
     for (const char16_t c : std::u16string_view(u"\\/:*?\"<>|")) {
-        WarningCapture capture;
-        EXPECT_FALSE(parseRule(u"abc", std::u16string(u"x") + c).has_value());
-        EXPECT_EQ(capture.texts(),
-                  std::vector<std::u16string>{std::u16string(kNameCharacterMessage)});
+        const RuleResult parsed = parseRule(u"abc", std::u16string(u"x") + c);
+        ASSERT_TRUE(std::holds_alternative<RuleError>(parsed));
+        expectSame(std::get<RuleError>(parsed), characterError(c));
     }
-    int dialog = 0;
-    setMainWindow(&dialog);
     for (const RefusalCase& c : cases) {
-        WarningCapture capture;
-        EXPECT_FALSE(parseRule(c.search, c.replace).has_value()) << toUtf8(c.search);
-        ASSERT_EQ(capture.warnings().size(), 1u) << toUtf8(c.search);
-        EXPECT_EQ(capture.warnings()[0].text, c.message) << toUtf8(c.search);
-        EXPECT_EQ(capture.warnings()[0].owner, &dialog);
+        SCOPED_TRACE(toUtf8(c.search) + " / " + toUtf8(c.replace));
+        const RuleResult parsed = parseRule(c.search, c.replace);
+        ASSERT_TRUE(std::holds_alternative<RuleError>(parsed));
+        expectSame(std::get<RuleError>(parsed), c.expected);
     }
-    setMainWindow(nullptr);
+    EXPECT_EQ(ruleMessageText(RuleMessage::Format), u"文字列フォーマットが不正です　");
+    EXPECT_EQ(ruleMessageText(RuleMessage::NameCharacter),
+              u"ファイル名に使用できない文字が含まれています　");
 }
 
 TEST(ParseRule, TheSearchTextItselfIsNeverCharacterChecked) {
-    WarningCapture capture;
-    EXPECT_TRUE(parseRule(u"a*?b", u"c").has_value());
-    EXPECT_TRUE(capture.warnings().empty());
+    EXPECT_TRUE(std::holds_alternative<RenameRule>(parseRule(u"a*?b", u"c")));
 }
 
 TEST(ParsePositiveNumber, HugeNumbersLieBeyondEveryNameInsteadOfWrapping) {
-    WarningCapture capture;
     EXPECT_EQ(parsePositiveNumber(u"4294967297"), kBeyondEveryName);
     EXPECT_EQ(parsePositiveNumber(u"99999999999999999999999999"), kBeyondEveryName);
     EXPECT_EQ(parsePositiveNumber(u"2147483646"), 2147483646);
-    EXPECT_EQ(parseRule(u"\\4294967297", u"X")->first, kBeyondEveryName);
-    EXPECT_EQ(parseRule(u"\\2+2147483647", u"X")->second, kBeyondEveryName);
-    EXPECT_TRUE(capture.warnings().empty());
+    EXPECT_EQ(std::get<RenameRule>(parseRule(u"\\4294967297", u"X")).first, kBeyondEveryName);
+    EXPECT_EQ(std::get<RenameRule>(parseRule(u"\\2+2147483647", u"X")).second, kBeyondEveryName);
+    EXPECT_FALSE(parsePositiveNumber(u"0"));
+    EXPECT_FALSE(parsePositiveNumber(u""));
 }
 
 }  // namespace

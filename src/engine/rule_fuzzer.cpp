@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/name_transform.h"
-#include "platform/warning.h"
 
 namespace {
 
@@ -39,12 +38,12 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace yolt;
-    setWarningSink([](const Warning&) {});
     const std::u16string search = takeText(data, size);
     const std::u16string replace = takeText(data, size);
     const std::u16string name = takeText(data, size);
-    const auto rule = parseRule(search, replace);
-    if (!rule) {
+    const RuleResult parsed = parseRule(search, replace);
+    const RenameRule* rule = std::get_if<RenameRule>(&parsed);
+    if (rule == nullptr) {
         return 0;
     }
     const auto length = static_cast<Position>(name.size());

@@ -1,65 +1,67 @@
-// Whole-file reading and writing for the profile store: read a file with a stamp that tells
-// whether it changed since, append to it, or replace it as a whole without ever leaving it
-// half-written. Every write is handed to the operating system before the call returns.
+// Whole-file reading and writing for the program's own files: read a file, replace it as a whole
+// without ever leaving it half-written, or keep it open and add records to it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace yolt {
 
-// Changes whenever the file is replaced, deleted, or written by anyone.
-struct FileStamp {
-    std::uint64_t identity = 0;  // inode (Linux), creation time (Windows)
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;  // last write time in the platform's finest unit
-    bool operator==(const FileStamp&) const = default;
-};
-
-struct FileContents {
+struct FileRead {
+    enum class Status { Read, Missing, Unreadable };
+    Status status = Status::Missing;
     std::string bytes;
-    FileStamp stamp;
 };
 
-// The file's stamp; nullopt when it does not exist or cannot be read.
-std::optional<FileStamp> fileStamp(const std::u16string& path);
+// The whole file. A folder, or a file that exists but cannot be read, is Unreadable, which no
+// caller may take for a missing file.
+FileRead readWholeFile(const std::u16string& path);
 
-// The whole file and its stamp; nullopt when it does not exist or cannot be read.
-std::optional<FileContents> readWholeFile(const std::u16string& path);
+// Replaces the file's contents with `bytes` by writing a new file beside it and swapping it in, so
+// a crash leaves either the old or the new file. Where `path` is a symbolic link, the file it
+// names is replaced, so a settings file kept elsewhere through a link stays there.
+[[nodiscard]] bool replaceWholeFile(const std::u16string& path, std::string_view bytes);
 
-// A file that records are appended to, one write each. On Linux the descriptor stays open
-// between appends; on Windows each append opens and closes the file, because an open handle
-// keeps the name of a deleted file taken. Whoever keeps one must make sure it is still the file
-// at its path (by its stamp) before appending.
+// True for the names of the files replaceWholeFile and AppendFile::replace make beside the file
+// they write, while they write it.
+bool isScratchFileName(std::u16string_view name);
+
+// A file kept open for adding records, one write each. Only one process writes it at a time (the
+// caller holds the lock of its files), so it knows the file's size without asking.
 class AppendFile {
   public:
-    explicit AppendFile(std::u16string path) : path_(std::move(path)) {}
+    // The file at `path`, created when missing.
+    static std::optional<AppendFile> open(const std::u16string& path);
+    // A new file holding `bytes` in place of whatever was at `path`, a link included (the link
+    // itself is replaced, never written through). It is made beside the old one and renamed over
+    // it, so the old file stays whole until the new one has taken its place.
+    static std::optional<AppendFile> replace(const std::u16string& path, std::string_view bytes);
+    // A new, empty file at `path`. Whatever was there is removed first: a link itself, never the
+    // file it names.
+    static std::optional<AppendFile> createFresh(const std::u16string& path);
+
     ~AppendFile();
     AppendFile(AppendFile&& other) noexcept;
     AppendFile& operator=(AppendFile&& other) noexcept;
     AppendFile(const AppendFile&) = delete;
     AppendFile& operator=(const AppendFile&) = delete;
 
-    // Appends `bytes`, creating the file when missing. Returns the stamp after the write, nullopt
-    // on failure (then nothing was appended, as far as the platform tells). Unless `confirm`, the
-    // stamp is the one this process can tell without asking (the size grown by the write, the
-    // times as they were), which may differ from the file's.
-    std::optional<FileStamp> append(std::string_view bytes, bool confirm = true);
+    // Adds `bytes` at the end, all or nothing: a write that fails half-way is taken back.
+    [[nodiscard]] bool append(std::string_view bytes);
+    // Cuts the file back to `size` bytes (to take back the last record).
+    [[nodiscard]] bool truncate(std::uint64_t size);
+    // Hands what was written to the disk itself.
+    [[nodiscard]] bool flush();
+    std::uint64_t size() const { return size_; }
 
   private:
-    std::u16string path_;
-    std::intptr_t handle_ = -1;  // Linux: the open descriptor
-    FileStamp known_;            // Linux: the stamp after the last write
+    AppendFile(std::intptr_t handle, std::uint64_t size) : handle_(handle), size_(size) {}
+    void close();
+
+    std::intptr_t handle_ = -1;  // a descriptor on Linux, a HANDLE on Windows
+    std::uint64_t size_ = 0;
 };
-
-// One append to a file that is not kept open.
-std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes);
-
-// Replaces the file's contents with `bytes` by writing a new file beside it and swapping it in, so
-// a crash leaves either the old or the new file. Returns the stamp of the new file.
-std::optional<FileStamp> replaceWholeFile(const std::u16string& path, std::string_view bytes);
 
 }  // namespace yolt

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,35 +15,21 @@
 namespace yolt {
 namespace {
 
-// Closes the descriptor when it goes out of scope.
+constexpr std::string_view kScratchPrefix = ".yolt-";
+
+// Closes the descriptor when it goes out of scope, unless released.
 struct Descriptor {
     int fd = -1;
     explicit Descriptor(int value) : fd(value) {}
     ~Descriptor() {
         if (fd >= 0) {
-            close(fd);
+            ::close(fd);
         }
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    int release() { return std::exchange(fd, -1); }
 };
-
-FileStamp stampOf(const struct stat& status) {
-    FileStamp stamp;
-    stamp.identity = static_cast<std::uint64_t>(status.st_ino);
-    stamp.size = static_cast<std::uint64_t>(status.st_size);
-    stamp.modified =
-        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    return stamp;
-}
-
-std::optional<FileStamp> stampOf(int fd) {
-    struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    return stampOf(status);
-}
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -58,9 +45,8 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The file a replacing rename must land on: the target of a symbolic link rather than the link,
-// so a settings file kept elsewhere through a link stays there.
-std::string replacedFile(const std::string& path) {
+// The file a replacing rename must land on: the target of a symbolic link rather than the link.
+std::string linkTarget(const std::string& path) {
     struct stat status;
     if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
         return path;
@@ -82,11 +68,13 @@ std::string folderOf(const std::string& path) {
 // A new file beside `path` that no one else uses; its name is short so that it fits wherever
 // the file itself fits.
 int createScratchFile(const std::string& path, std::string& scratch) {
-    static unsigned counter = 0;
-    const std::string prefix = folderOf(path) + ".yolt-" + std::to_string(getpid()) + "-";
+    static std::atomic<unsigned> counter = 0;
+    const std::string prefix =
+        folderOf(path) + std::string(kScratchPrefix) + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         scratch = prefix + std::to_string(counter++);
-        const int fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -94,30 +82,35 @@ int createScratchFile(const std::string& path, std::string& scratch) {
     return -1;
 }
 
-}  // namespace
-
-std::optional<FileStamp> fileStamp(const std::u16string& path) {
-    struct stat status;
-    if (stat(toUtf8(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
+// A scratch file holding `bytes`, handed to the disk; its descriptor, or -1.
+int writeScratchFile(const std::string& beside, std::string_view bytes, std::string& scratch) {
+    Descriptor file(createScratchFile(beside, scratch));
+    if (file.fd < 0) {
+        return -1;
     }
-    return stampOf(status);
+    if (!writeAll(file.fd, bytes) || fsync(file.fd) != 0) {
+        unlink(scratch.c_str());
+        return -1;
+    }
+    return file.release();
 }
 
-std::optional<FileContents> readWholeFile(const std::u16string& path) {
-    Descriptor file(open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC));
+}  // namespace
+
+FileRead readWholeFile(const std::u16string& path) {
+    FileRead result;
+    Descriptor file(::open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0) {
-        return std::nullopt;
+        result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing
+                                                            : FileRead::Status::Unreadable;
+        return result;
     }
-    // The stamp is taken before reading: a write that slips in between then shows as a change
-    // at the next look, instead of going unnoticed.
-    const std::optional<FileStamp> stamp = stampOf(file.fd);
-    if (!stamp) {
-        return std::nullopt;
+    struct stat status;
+    result.status = FileRead::Status::Unreadable;
+    if (fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return result;
     }
-    FileContents contents;
-    contents.stamp = *stamp;
-    contents.bytes.reserve(static_cast<std::size_t>(stamp->size));
+    result.bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = read(file.fd, buffer, sizeof buffer);
@@ -128,84 +121,124 @@ std::optional<FileContents> readWholeFile(const std::u16string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            result.bytes.clear();
+            return result;
         }
-        contents.bytes.append(buffer, static_cast<std::size_t>(count));
+        result.bytes.append(buffer, static_cast<std::size_t>(count));
     }
-    return contents;
+    result.status = FileRead::Status::Read;
+    return result;
+}
+
+bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
+    const std::string target = linkTarget(toUtf8(path));
+    std::string scratch;
+    Descriptor file(writeScratchFile(target, bytes, scratch));
+    if (file.fd < 0) {
+        return false;
+    }
+    struct stat old;
+    const bool keptMode =
+        stat(target.c_str(), &old) != 0 || fchmod(file.fd, old.st_mode & 07777) == 0;
+    if (!keptMode || rename(scratch.c_str(), target.c_str()) != 0) {
+        unlink(scratch.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool isScratchFileName(std::u16string_view name) {
+    return name.starts_with(toUtf16(kScratchPrefix));
+}
+
+std::optional<AppendFile> AppendFile::open(const std::u16string& path) {
+    Descriptor file(::open(toUtf8(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    struct stat status;
+    if (file.fd < 0 || fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return AppendFile(file.release(), static_cast<std::uint64_t>(status.st_size));
+}
+
+std::optional<AppendFile> AppendFile::replace(const std::u16string& path, std::string_view bytes) {
+    const std::string target = toUtf8(path);
+    std::string scratch;
+    Descriptor file(writeScratchFile(target, bytes, scratch));
+    if (file.fd < 0) {
+        return std::nullopt;
+    }
+    if (rename(scratch.c_str(), target.c_str()) != 0) {
+        unlink(scratch.c_str());
+        return std::nullopt;
+    }
+    // The descriptor was opened for writing, not appending; from here on it only appends.
+    if (fcntl(file.fd, F_SETFL, O_APPEND) != 0) {
+        return std::nullopt;
+    }
+    return AppendFile(file.release(), bytes.size());
+}
+
+std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path) {
+    const std::string target = toUtf8(path);
+    if (unlink(target.c_str()) != 0 && errno != ENOENT) {
+        return std::nullopt;
+    }
+    Descriptor file(::open(target.c_str(),
+                           O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (file.fd < 0) {
+        return std::nullopt;
+    }
+    return AppendFile(file.release(), 0);
 }
 
 AppendFile::~AppendFile() {
-    if (handle_ >= 0) {
-        close(static_cast<int>(handle_));
-    }
+    close();
 }
 
 AppendFile::AppendFile(AppendFile&& other) noexcept
-    : path_(std::move(other.path_)),
-      handle_(std::exchange(other.handle_, -1)),
-      known_(other.known_) {}
+    : handle_(std::exchange(other.handle_, -1)), size_(other.size_) {}
 
 AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
     if (this != &other) {
-        if (handle_ >= 0) {
-            close(static_cast<int>(handle_));
-        }
-        path_ = std::move(other.path_);
+        close();
         handle_ = std::exchange(other.handle_, -1);
-        known_ = other.known_;
+        size_ = other.size_;
     }
     return *this;
 }
 
-std::optional<FileStamp> AppendFile::append(std::string_view bytes, bool confirm) {
-    if (handle_ < 0) {
-        Descriptor file(
-            open(toUtf8(path_).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-        const std::optional<FileStamp> opened = file.fd >= 0 ? stampOf(file.fd) : std::nullopt;
-        if (!opened) {
-            return std::nullopt;
-        }
-        known_ = *opened;
-        handle_ = std::exchange(file.fd, -1);
+void AppendFile::close() {
+    if (handle_ >= 0) {
+        ::close(static_cast<int>(std::exchange(handle_, -1)));
     }
+}
+
+bool AppendFile::append(std::string_view bytes) {
     const int fd = static_cast<int>(handle_);
+    if (fd < 0) {
+        return false;
+    }
     if (!writeAll(fd, bytes)) {
         // Take back a partial record so the file does not end in half a line.
-        [[maybe_unused]] const int undone = ftruncate(fd, static_cast<off_t>(known_.size));
-        return std::nullopt;
-    }
-    known_.size += bytes.size();
-    if (confirm) {
-        const std::optional<FileStamp> stamp = stampOf(fd);
-        if (!stamp) {
-            return std::nullopt;
+        if (!truncate(size_)) {
+            close();  // the file's end is unknown now: write nothing more to it
         }
-        known_ = *stamp;
+        return false;
     }
-    return known_;
+    size_ += bytes.size();
+    return true;
 }
 
-std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes) {
-    return AppendFile(path).append(bytes);
+bool AppendFile::truncate(std::uint64_t size) {
+    if (handle_ < 0 || ftruncate(static_cast<int>(handle_), static_cast<off_t>(size)) != 0) {
+        return false;
+    }
+    size_ = size;
+    return true;
 }
 
-std::optional<FileStamp> replaceWholeFile(const std::u16string& path, std::string_view bytes) {
-    const std::string target = replacedFile(toUtf8(path));
-    std::string scratch;
-    Descriptor file(createScratchFile(target, scratch));
-    if (file.fd < 0) {
-        return std::nullopt;
-    }
-    struct stat old;
-    bool written = stat(target.c_str(), &old) != 0 || fchmod(file.fd, old.st_mode & 07777) == 0;
-    written = written && writeAll(file.fd, bytes) && fsync(file.fd) == 0;
-    const std::optional<FileStamp> stamp = written ? stampOf(file.fd) : std::nullopt;
-    if (!stamp || rename(scratch.c_str(), target.c_str()) != 0) {
-        unlink(scratch.c_str());
-        return std::nullopt;
-    }
-    return stamp;
+bool AppendFile::flush() {
+    return handle_ >= 0 && fsync(static_cast<int>(handle_)) == 0;
 }
 
 }  // namespace yolt

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <vector>
@@ -16,25 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FileIo, AMissingFileHasNoStampAndNoContents) {
+TEST(FileIo, AMissingFileIsToldFromOneThatCannotBeRead) {
     TempFolder folder;
-    EXPECT_FALSE(fileStamp(folder.path(u"missing.ini")));
-    EXPECT_FALSE(readWholeFile(folder.path(u"missing.ini")));
-    EXPECT_FALSE(fileStamp(folder.path()));  // a folder is not a file
-    EXPECT_FALSE(readWholeFile(folder.path()));
+    EXPECT_EQ(readWholeFile(folder.path(u"missing.ini")).status, FileRead::Status::Missing);
+    EXPECT_EQ(readWholeFile(folder.path(u"no/such.ini")).status, FileRead::Status::Missing);
+    EXPECT_EQ(readWholeFile(folder.path()).status, FileRead::Status::Unreadable);
 }
 
-TEST(FileIo, ReadsTheWholeFileWithTheStampOfWhatItRead) {
+TEST(FileIo, ReadsTheWholeFile) {
     TempFolder folder;
     std::string bytes(200000, 'x');
     bytes[0] = '\0';
     bytes[150000] = '\xFF';
-    const std::u16string path = folder.write(u"big.ini", bytes);
-    const std::optional<FileContents> contents = readWholeFile(path);
-    ASSERT_TRUE(contents);
-    EXPECT_EQ(contents->bytes, bytes);
-    EXPECT_EQ(contents->stamp.size, bytes.size());
-    EXPECT_EQ(fileStamp(path), contents->stamp);
+    const FileRead read = readWholeFile(folder.write(u"big.ini", bytes));
+    EXPECT_EQ(read.status, FileRead::Status::Read);
+    EXPECT_EQ(read.bytes, bytes);
 }
 
 // A second name for the file: it stays the same file while the file is only added to, and keeps
@@ -45,36 +40,43 @@ std::u16string linkTo(const TempFolder& folder, const std::u16string& path) {
     return link;
 }
 
-TEST(FileIo, AppendingCreatesTheFileThenAddsToTheSameFile) {
+TEST(FileIo, AppendingAddsToTheSameFileAndCanTakeBackTheLastRecord) {
     TempFolder folder;
     const std::u16string path = folder.path(u"log.ini");
-    const std::optional<FileStamp> first = appendToFile(path, "[0]\r\n");
-    ASSERT_TRUE(first);
-    EXPECT_EQ(fileStamp(path), first);
+    std::optional<AppendFile> file = AppendFile::open(path);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->append("[0]\r\n"));
     const std::u16string link = linkTo(folder, path);
-
-    const std::optional<FileStamp> second = appendToFile(path, "old=a\r\n");
-    ASSERT_TRUE(second);
-    EXPECT_EQ(fileStamp(path), second);
-    EXPECT_NE(second, first);
-    EXPECT_EQ(second->size, 12u);
-    EXPECT_EQ(folder.read(u"log.ini"), "[0]\r\nold=a\r\n");
+    ASSERT_TRUE(file->append("old=a\r\n"));
+    EXPECT_EQ(file->size(), 12u);
+    ASSERT_TRUE(file->append("[1]\r\n"));
+    ASSERT_TRUE(file->truncate(12));
+    ASSERT_TRUE(file->append("new=b\r\n"));
+    ASSERT_TRUE(file->flush());
+    EXPECT_EQ(folder.read(u"log.ini"), "[0]\r\nold=a\r\nnew=b\r\n");
     EXPECT_TRUE(fs::equivalent(nativePath(path), nativePath(link)));
+
+    file.reset();
+    file = AppendFile::open(path);  // an existing file is added to
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 19u);
+    ASSERT_TRUE(file->append("x"));
+    EXPECT_EQ(folder.read(u"log.ini"), "[0]\r\nold=a\r\nnew=b\r\nx");
 }
 
 TEST(FileIo, ReplacingSwapsInANewFileAndLeavesNothingBesideIt) {
     TempFolder folder;
     const std::u16string path = folder.write(u"settings.ini", "old contents");
-    const std::optional<FileStamp> old = fileStamp(path);
-    ASSERT_TRUE(old);
-    const std::u16string link = linkTo(folder, path);
-
-    const std::optional<FileStamp> replaced = replaceWholeFile(path, "new");
-    ASSERT_TRUE(replaced);
-    EXPECT_EQ(fileStamp(path), replaced);
-    EXPECT_NE(replaced, old);
+    linkTo(folder, path);
+    ASSERT_TRUE(replaceWholeFile(path, "new"));
     EXPECT_EQ(folder.read(u"settings.ini"), "new");
-    EXPECT_FALSE(fs::equivalent(nativePath(path), nativePath(link)));
+    EXPECT_EQ(folder.read(u"link"), "old contents");
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"link", u"settings.ini"}));
+
+    std::optional<AppendFile> log = AppendFile::replace(path, "[0]\r\n");
+    ASSERT_TRUE(log);
+    ASSERT_TRUE(log->append("old=a\r\n"));
+    EXPECT_EQ(folder.read(u"settings.ini"), "[0]\r\nold=a\r\n");
     EXPECT_EQ(folder.read(u"link"), "old contents");
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"link", u"settings.ini"}));
 }
@@ -86,33 +88,27 @@ TEST(FileIo, ReplacingAMissingFileCreatesIt) {
     EXPECT_EQ(folder.read(u"new.ini"), "[a]\r\n");
     ASSERT_TRUE(replaceWholeFile(path, ""));
     EXPECT_EQ(folder.read(u"new.ini"), "");
-    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"new.ini"});
+    ASSERT_TRUE(AppendFile::replace(folder.path(u"other.ini"), "x"));
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"new.ini", u"other.ini"}));
 }
 
-TEST(FileIo, TheStampChangesWhenSomeoneElseWritesTheFile) {
+TEST(FileIo, AFreshFileStartsEmptyWhateverWasThere) {
     TempFolder folder;
-    const std::u16string path = folder.write(u"a.ini", "k=1\r\n");
-    const std::optional<FileStamp> before = fileStamp(path);
-    ASSERT_TRUE(before);
-
-    // Same size, written in place: only the time tells.
-    folder.write(u"a.ini", "k=2\r\n");
-    const fs::path native = nativePath(path);
-    fs::last_write_time(native, fs::last_write_time(native) + std::chrono::seconds(5));
-    const std::optional<FileStamp> rewritten = fileStamp(path);
-    ASSERT_TRUE(rewritten);
-    EXPECT_NE(rewritten, before);
-
-    folder.write(u"a.ini", "k=22\r\n");
-    const std::optional<FileStamp> grown = fileStamp(path);
-    ASSERT_TRUE(grown);
-    EXPECT_NE(grown->size, rewritten->size);
+    const std::u16string path = folder.write(u"und.ini", "stale records");
+    std::optional<AppendFile> file = AppendFile::createFresh(path);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 0u);
+    ASSERT_TRUE(file->append("[0]"));
+    EXPECT_EQ(folder.read(u"und.ini"), "[0]");
+    EXPECT_TRUE(AppendFile::createFresh(folder.path(u"missing.ini")));
 }
 
 TEST(FileIo, NothingIsWrittenWhereTheFolderIsMissing) {
     TempFolder folder;
     const std::u16string path = folder.path(u"no/such/folder.ini");
-    EXPECT_FALSE(appendToFile(path, "x"));
+    EXPECT_FALSE(AppendFile::open(path));
+    EXPECT_FALSE(AppendFile::replace(path, "x"));
+    EXPECT_FALSE(AppendFile::createFresh(path));
     EXPECT_FALSE(replaceWholeFile(path, "x"));
     EXPECT_TRUE(folder.files().empty());
 }
@@ -124,11 +120,9 @@ TEST(FileIo, NamesBeyondAsciiAreUsedAsTheyAre) {
     names.push_back(toUtf16("bad\xFF\xC3.ini"));  // a Linux name need not be UTF-8
 #endif
     for (const std::u16string& name : names) {
-        ASSERT_TRUE(appendToFile(folder.path(name), "a"));
+        ASSERT_TRUE(AppendFile::open(folder.path(name)));
         ASSERT_TRUE(replaceWholeFile(folder.path(name), "b"));
-        const std::optional<FileContents> contents = readWholeFile(folder.path(name));
-        ASSERT_TRUE(contents);
-        EXPECT_EQ(contents->bytes, "b");
+        EXPECT_EQ(readWholeFile(folder.path(name)).bytes, "b");
     }
     std::vector<std::u16string> listed = folder.files();
     std::sort(names.begin(), names.end());
@@ -139,8 +133,8 @@ TEST(FileIo, RelativePathsResolveAgainstTheCurrentFolder) {
     TempFolder folder;
     const fs::path previous = fs::current_path();
     fs::current_path(nativePath(folder.path()));
-    const bool appended = appendToFile(u"relative.ini", "a").has_value();
-    const bool replaced = replaceWholeFile(u"relative.ini", "b").has_value();
+    const bool appended = AppendFile::open(u"relative.ini").has_value();
+    const bool replaced = replaceWholeFile(u"relative.ini", "b");
     fs::current_path(previous);
     EXPECT_TRUE(appended);
     EXPECT_TRUE(replaced);
@@ -179,6 +173,27 @@ TEST(FileIo, ReplacingThroughASymbolicLinkReplacesTheFileItNames) {
     // Nothing is left beside either: the link and the folder "elsewhere", and in it the file.
     EXPECT_EQ(entryCount(folder.path()), 2);
     EXPECT_EQ(entryCount(folder.path(u"elsewhere")), 1);
+}
+
+// A log is never written through a link planted in its place: the link itself gives way.
+TEST(FileIo, LogFilesReplaceALinkInsteadOfWritingThroughIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need privileges on Windows";
+#endif
+    TempFolder folder;
+    const std::u16string victim = folder.write(u"victim.txt", "precious");
+    for (const bool fresh : {false, true}) {
+        const std::u16string link = folder.path(u"und.ini");
+        fs::create_symlink(nativePath(victim), nativePath(link));
+        std::optional<AppendFile> file =
+            fresh ? AppendFile::createFresh(link) : AppendFile::replace(link, "");
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->append("[0]"));
+        EXPECT_FALSE(fs::is_symlink(nativePath(link)));
+        EXPECT_EQ(folder.read(u"und.ini"), "[0]");
+        EXPECT_EQ(folder.read(u"victim.txt"), "precious");
+        fs::remove(nativePath(link));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 #include <utility>
 
@@ -9,7 +10,9 @@
 namespace yolt {
 namespace {
 
-// Closes the handle when it goes out of scope.
+constexpr std::u16string_view kScratchPrefix = u"~yolt";
+
+// Closes the handle when it goes out of scope, unless released.
 struct Handle {
     HANDLE value = INVALID_HANDLE_VALUE;
     explicit Handle(HANDLE h) : value(h) {}
@@ -21,34 +24,8 @@ struct Handle {
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     bool valid() const { return value != INVALID_HANDLE_VALUE; }
+    HANDLE release() { return std::exchange(value, INVALID_HANDLE_VALUE); }
 };
-
-std::uint64_t join(DWORD high, DWORD low) {
-    return (static_cast<std::uint64_t>(high) << 32) | low;
-}
-
-std::uint64_t ticks(const FILETIME& time) {
-    return join(time.dwHighDateTime, time.dwLowDateTime);
-}
-
-FileStamp stampFrom(const FILETIME& creation, DWORD sizeHigh, DWORD sizeLow,
-                    const FILETIME& lastWrite) {
-    FileStamp stamp;
-    stamp.identity = ticks(creation);
-    stamp.size = join(sizeHigh, sizeLow);
-    stamp.modified = static_cast<std::int64_t>(ticks(lastWrite));
-    return stamp;
-}
-
-std::optional<FileStamp> stampOf(HANDLE file) {
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(file, &info) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return std::nullopt;
-    }
-    return stampFrom(info.ftCreationTime, info.nFileSizeHigh, info.nFileSizeLow,
-                     info.ftLastWriteTime);
-}
 
 bool writeAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -79,11 +56,11 @@ std::u16string folderOf(const std::u16string& path) {
 // A new file beside `path` that no one else uses; its name is short so that it fits within
 // MAX_PATH wherever the file itself fits.
 Handle createScratchFile(const std::u16string& path, DWORD attributes, std::u16string& scratch) {
-    static unsigned counter = GetCurrentProcessId() << 8;
+    static std::atomic<unsigned> counter = GetCurrentProcessId() << 8;
     const wchar_t digits[] = L"0123456789abcdef";
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned number = counter++;
-        std::u16string name = u"~yolt";
+        std::u16string name(kScratchPrefix);
         for (int i = 0; i < 6; ++i, number >>= 4) {
             name += static_cast<char16_t>(digits[number & 15]);
         }
@@ -97,80 +74,85 @@ Handle createScratchFile(const std::u16string& path, DWORD attributes, std::u16s
     return Handle(INVALID_HANDLE_VALUE);
 }
 
-}  // namespace
-
-std::optional<FileStamp> fileStamp(const std::u16string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(wide(path), GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return std::nullopt;
+// Writes `bytes` to a scratch file beside `path` and moves it over `path`.
+bool swapIn(const std::u16string& path, std::string_view bytes, DWORD attributes) {
+    std::u16string scratch;
+    bool written = false;
+    {
+        Handle file = createScratchFile(path, attributes, scratch);
+        if (!file.valid()) {
+            return false;
+        }
+        written = writeAll(file.value, bytes) && FlushFileBuffers(file.value);
     }
-    return stampFrom(data.ftCreationTime, data.nFileSizeHigh, data.nFileSizeLow,
-                     data.ftLastWriteTime);
+    if (!written || !MoveFileExW(wide(scratch), wide(path),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(wide(scratch));
+        return false;
+    }
+    return true;
 }
 
-std::optional<FileContents> readWholeFile(const std::u16string& path) {
+// Others may read the file and delete or rename it while it is open; only one writes.
+HANDLE openForAppending(const std::u16string& path, DWORD disposition) {
+    return CreateFileW(wide(path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+std::optional<std::uint64_t> sizeOf(HANDLE file) {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+bool seekTo(HANDLE file, std::uint64_t offset) {
+    LARGE_INTEGER position;
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != 0;
+}
+
+}  // namespace
+
+FileRead readWholeFile(const std::u16string& path) {
+    FileRead result;
     Handle file(CreateFileW(wide(path), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        return std::nullopt;
+        const DWORD error = GetLastError();
+        result.status = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                            ? FileRead::Status::Missing
+                            : FileRead::Status::Unreadable;
+        return result;
     }
-    // The stamp is taken before reading: a write that slips in between then shows as a change
-    // at the next look, instead of going unnoticed.
-    const std::optional<FileStamp> stamp = stampOf(file.value);
-    if (!stamp) {
-        return std::nullopt;
+    result.status = FileRead::Status::Unreadable;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file.value, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return result;
     }
-    FileContents contents;
-    contents.stamp = *stamp;
-    contents.bytes.reserve(static_cast<std::size_t>(stamp->size));
+    if (const auto size = sizeOf(file.value)) {
+        result.bytes.reserve(static_cast<std::size_t>(*size));
+    }
     char buffer[65536];
     for (;;) {
         DWORD count = 0;
         if (!ReadFile(file.value, buffer, sizeof buffer, &count, nullptr)) {
-            return std::nullopt;
+            result.bytes.clear();
+            return result;
         }
         if (count == 0) {
             break;
         }
-        contents.bytes.append(buffer, count);
+        result.bytes.append(buffer, count);
     }
-    return contents;
+    result.status = FileRead::Status::Read;
+    return result;
 }
 
-AppendFile::~AppendFile() = default;
-AppendFile::AppendFile(AppendFile&& other) noexcept = default;
-AppendFile& AppendFile::operator=(AppendFile&& other) noexcept = default;
-
-std::optional<FileStamp> AppendFile::append(std::string_view bytes, bool) {
-    return appendToFile(path_, bytes);
-}
-
-std::optional<FileStamp> appendToFile(const std::u16string& path, std::string_view bytes) {
-    Handle file(CreateFileW(wide(path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) {
-        return std::nullopt;
-    }
-    LARGE_INTEGER before;
-    const LARGE_INTEGER zero{};
-    if (!SetFilePointerEx(file.value, zero, &before, FILE_END)) {
-        return std::nullopt;
-    }
-    if (!writeAll(file.value, bytes)) {
-        // Take back a partial record so the file does not end in half a line.
-        if (SetFilePointerEx(file.value, before, nullptr, FILE_BEGIN)) {
-            SetEndOfFile(file.value);
-        }
-        return std::nullopt;
-    }
-    CloseHandle(std::exchange(file.value, INVALID_HANDLE_VALUE));
-    // Taken the way every later look takes it, once the file system has settled the times.
-    return fileStamp(path);
-}
-
-std::optional<FileStamp> replaceWholeFile(const std::u16string& path, std::string_view bytes) {
+bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
     // Hidden and system files stay so; read-only ones make the replacing move fail, as they should.
     DWORD attributes = GetFileAttributesW(wide(path));
     attributes = attributes == INVALID_FILE_ATTRIBUTES
@@ -179,23 +161,110 @@ std::optional<FileStamp> replaceWholeFile(const std::u16string& path, std::strin
     if (attributes == 0) {
         attributes = FILE_ATTRIBUTE_NORMAL;
     }
-    std::u16string scratch;
-    bool written = false;
-    {
-        Handle file = createScratchFile(path, attributes, scratch);
-        if (!file.valid()) {
-            return std::nullopt;
-        }
-        written = writeAll(file.value, bytes) && FlushFileBuffers(file.value);
+    return swapIn(path, bytes, attributes);
+}
+
+bool isScratchFileName(std::u16string_view name) {
+    if (name.size() < kScratchPrefix.size()) {
+        return false;
     }
-    if (!written || !MoveFileExW(wide(scratch), wide(path),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(wide(scratch));
+    // Windows names ignore letter case.
+    for (std::size_t i = 0; i < kScratchPrefix.size(); ++i) {
+        const char16_t unit = name[i] >= u'A' && name[i] <= u'Z' ? name[i] + 32 : name[i];
+        if (unit != kScratchPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<AppendFile> AppendFile::open(const std::u16string& path) {
+    Handle file(openForAppending(path, OPEN_ALWAYS));
+    if (!file.valid()) {
         return std::nullopt;
     }
-    // Taken after the move: the file system may carry the replaced file's creation time over to
-    // the new one (name tunnelling), and every later look sees the file as it is now.
-    return fileStamp(path);
+    const auto size = sizeOf(file.value);
+    if (!size) {
+        return std::nullopt;
+    }
+    return AppendFile(reinterpret_cast<std::intptr_t>(file.release()), *size);
+}
+
+std::optional<AppendFile> AppendFile::replace(const std::u16string& path, std::string_view bytes) {
+    if (!swapIn(path, bytes, FILE_ATTRIBUTE_NORMAL)) {
+        return std::nullopt;
+    }
+    Handle file(openForAppending(path, OPEN_EXISTING));
+    if (!file.valid()) {
+        return std::nullopt;
+    }
+    const auto size = sizeOf(file.value);
+    if (!size) {
+        return std::nullopt;
+    }
+    return AppendFile(reinterpret_cast<std::intptr_t>(file.release()), *size);
+}
+
+std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path) {
+    if (!DeleteFileW(wide(path)) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return std::nullopt;
+    }
+    Handle file(openForAppending(path, CREATE_NEW));
+    if (!file.valid()) {
+        return std::nullopt;
+    }
+    return AppendFile(reinterpret_cast<std::intptr_t>(file.release()), 0);
+}
+
+AppendFile::~AppendFile() {
+    close();
+}
+
+AppendFile::AppendFile(AppendFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), size_(other.size_) {}
+
+AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, -1);
+        size_ = other.size_;
+    }
+    return *this;
+}
+
+void AppendFile::close() {
+    if (handle_ != -1) {
+        CloseHandle(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));
+    }
+}
+
+bool AppendFile::append(std::string_view bytes) {
+    if (handle_ == -1) {
+        return false;
+    }
+    const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    if (!seekTo(file, size_) || !writeAll(file, bytes)) {
+        // Take back a partial record so the file does not end in half a line.
+        if (!truncate(size_)) {
+            close();  // the file's end is unknown now: write nothing more to it
+        }
+        return false;
+    }
+    size_ += bytes.size();
+    return true;
+}
+
+bool AppendFile::truncate(std::uint64_t size) {
+    const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    if (handle_ == -1 || !seekTo(file, size) || !SetEndOfFile(file)) {
+        return false;
+    }
+    size_ = size;
+    return true;
+}
+
+bool AppendFile::flush() {
+    return handle_ != -1 && FlushFileBuffers(reinterpret_cast<HANDLE>(handle_)) != 0;
 }
 
 }  // namespace yolt

@@ -5,21 +5,38 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace yolt {
 
-// Renames or moves `from` to `to`, never replacing: fails when `to` exists (on Windows also when
-// it exists in another letter case) or `from` is missing. Renaming a path to itself succeeds
-// without touching the file. Windows: MoveFileExW with MOVEFILE_WRITE_THROUGH. Linux:
-// renameat2(RENAME_NOREPLACE); only where the filesystem lacks it, link() + unlink().
-bool renameFile(const std::u16string& from, const std::u16string& to);
+// Why a rename did not happen.
+enum class RenameError {
+    None,
+    TargetExists,  // also a different file whose name differs only in letter case (Windows)
+    Missing,       // the source is gone (or a folder on the way)
+    NameTooLong,   // the file system refuses the name or the path as too long
+    Other,         // access denied, file in use, …
+};
 
-// Removes a file; true when it was removed.
-bool deleteFile(const std::u16string& path);
+// Renames or moves `from` to `to`, never replacing. Renaming a path to itself succeeds without
+// touching the file. Windows: MoveFileExW with MOVEFILE_WRITE_THROUGH. Linux:
+// renameat2(RENAME_NOREPLACE); only where the filesystem lacks it, link() + unlink().
+[[nodiscard]] RenameError renameFile(const std::u16string& from, const std::u16string& to);
+
+// Moves `from` over `to`, replacing it in one step: the swap that makes a finished file the
+// one in use. Windows: MoveFileExW with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH.
+[[nodiscard]] bool replaceFile(const std::u16string& from, const std::u16string& to);
+
+// Removes a file (a link itself, not what it names); true when it was removed.
+[[nodiscard]] bool deleteFile(const std::u16string& path);
 
 // False exactly when the path's attributes cannot be read (it does not exist, or is empty).
 bool fileExists(const std::u16string& path);
+
+// Whether the file system can hold `name` as one name: at most 255 bytes on Linux, 255 UTF-16
+// units on Windows.
+bool fitsNameLimit(std::u16string_view name);
 
 // Which folder a path is, so a walk can tell a folder it is already inside (volume and file index
 // on Windows, device and inode on Linux).

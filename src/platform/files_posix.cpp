@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include "platform/files.h"
@@ -31,22 +32,41 @@ bool renameByLink(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool renameFile(const std::u16string& from, const std::u16string& to) {
+RenameError renameFile(const std::u16string& from, const std::u16string& to) {
     const std::string source = toUtf8(from);
     const std::string target = toUtf8(to);
     // RENAME_NOREPLACE refuses a path renamed to itself; Windows lets it succeed untouched.
     if (source == target) {
-        return exists(source);
+        return exists(source) ? RenameError::None : RenameError::Missing;
     }
     if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
+        return RenameError::None;
     }
     // Only a filesystem without RENAME_NOREPLACE gets the non-atomic way; never a plain rename(),
     // which would replace an existing file.
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
-        return renameByLink(source, target);
+    if ((errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) && renameByLink(source, target)) {
+        return RenameError::None;
     }
-    return false;
+    switch (errno) {
+        case EEXIST:
+        case ENOTEMPTY:
+            return RenameError::TargetExists;
+        case ENOENT:
+        case ENOTDIR:
+            return RenameError::Missing;
+        case ENAMETOOLONG:
+            return RenameError::NameTooLong;
+        default:
+            return RenameError::Other;
+    }
+}
+
+bool replaceFile(const std::u16string& from, const std::u16string& to) {
+    return rename(toUtf8(from).c_str(), toUtf8(to).c_str()) == 0;
+}
+
+bool fitsNameLimit(std::u16string_view name) {
+    return toUtf8(name).size() <= NAME_MAX;
 }
 
 bool deleteFile(const std::u16string& path) {

@@ -19,7 +19,7 @@ TEST(FilesPosix, NamesThatAreNotUtf8SurviveExactly) {
     ASSERT_TRUE(entries.has_value());
     ASSERT_EQ(entries->size(), 1u);
     EXPECT_EQ((*entries)[0].name, name);
-    EXPECT_TRUE(renameFile(folder.path(name), folder.path(name + u"2")));
+    EXPECT_EQ(renameFile(folder.path(name), folder.path(name + u"2")), RenameError::None);
     EXPECT_TRUE(fs::exists(nativePath(folder.path()) / (rawName + "2")));
 }
 
@@ -33,7 +33,7 @@ TEST(FilesPosix, LinksToFoldersAreFoldersAndDanglingLinksAreFiles) {
     EXPECT_EQ(folderIdentity(folder.path(u"link")), folderIdentity(folder.path(u"real")));
     EXPECT_EQ(pathKind(folder.path(u"dangling")), PathKind::File);
     EXPECT_TRUE(fileExists(folder.path(u"dangling")));
-    EXPECT_TRUE(renameFile(folder.path(u"dangling"), folder.path(u"moved")));
+    EXPECT_EQ(renameFile(folder.path(u"dangling"), folder.path(u"moved")), RenameError::None);
     EXPECT_TRUE(fs::is_symlink(nativePath(folder.path(u"moved"))));
 }
 

@@ -14,15 +14,15 @@ TEST(RenameFile, RenamesButNeverReplaces) {
     TempFolder folder;
     const auto a = folder.write(u"a.txt", "A");
     const auto b = folder.write(u"b.txt", "B");
-    EXPECT_FALSE(renameFile(a, b));
+    EXPECT_EQ(renameFile(a, b), RenameError::TargetExists);
     EXPECT_EQ(folder.read(u"a.txt"), "A");
     EXPECT_EQ(folder.read(u"b.txt"), "B");
 
-    EXPECT_TRUE(renameFile(a, folder.path(u"c.txt")));
+    EXPECT_EQ(renameFile(a, folder.path(u"c.txt")), RenameError::None);
     EXPECT_FALSE(folder.exists(u"a.txt"));
     EXPECT_EQ(folder.read(u"c.txt"), "A");
 
-    EXPECT_FALSE(renameFile(a, folder.path(u"d.txt")));  // source gone
+    EXPECT_EQ(renameFile(a, folder.path(u"d.txt")), RenameError::Missing);
     EXPECT_FALSE(folder.exists(u"d.txt"));
 }
 
@@ -30,17 +30,32 @@ TEST(RenameFile, ToItselfSucceedsWithoutTouchingTheFile) {
     TempFolder folder;
     const auto a = folder.write(u"a.txt", "A");
     const auto before = std::filesystem::last_write_time(nativePath(a));
-    EXPECT_TRUE(renameFile(a, a));
+    EXPECT_EQ(renameFile(a, a), RenameError::None);
     EXPECT_EQ(folder.read(u"a.txt"), "A");
     EXPECT_EQ(std::filesystem::last_write_time(nativePath(a)), before);
-    EXPECT_FALSE(renameFile(folder.path(u"missing"), folder.path(u"missing")));
+    EXPECT_EQ(renameFile(folder.path(u"missing"), folder.path(u"missing")), RenameError::Missing);
 }
 
 TEST(RenameFile, MovesFoldersToo) {
     TempFolder folder;
     folder.write(u"sub/x.txt", "X");
-    EXPECT_TRUE(renameFile(folder.path(u"sub"), folder.path(u"moved")));
+    EXPECT_EQ(renameFile(folder.path(u"sub"), folder.path(u"moved")), RenameError::None);
     EXPECT_EQ(folder.read(u"moved/x.txt"), "X");
+}
+
+TEST(RenameFile, ANameBeyondTheFileSystemsLimitIsTooLong) {
+    TempFolder folder;
+    const auto a = folder.write(u"a.txt");
+    const std::u16string longName(256, u'n');
+    EXPECT_TRUE(fitsNameLimit(std::u16string(255, u'n')));
+    EXPECT_FALSE(fitsNameLimit(longName));
+#ifdef _WIN32
+    // The path is beyond MAX_PATH too, which Windows reports as it likes.
+    EXPECT_NE(renameFile(a, folder.path(longName)), RenameError::None);
+#else
+    EXPECT_EQ(renameFile(a, folder.path(longName)), RenameError::NameTooLong);
+#endif
+    EXPECT_TRUE(folder.exists(u"a.txt"));
 }
 
 TEST(DeleteFileAndFileExists, FollowTheFileOnDisk) {

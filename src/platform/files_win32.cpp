@@ -24,11 +24,35 @@ std::u16string queryForm(const std::u16string& path) {
 
 }  // namespace
 
-bool renameFile(const std::u16string& from, const std::u16string& to) {
+RenameError renameFile(const std::u16string& from, const std::u16string& to) {
     if (from == to) {
-        return fileExists(from);
+        return fileExists(from) ? RenameError::None : RenameError::Missing;
     }
-    return MoveFileExW(wide(from), wide(to), MOVEFILE_WRITE_THROUGH) != 0;
+    if (MoveFileExW(wide(from), wide(to), MOVEFILE_WRITE_THROUGH)) {
+        return RenameError::None;
+    }
+    switch (GetLastError()) {
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS:
+            return RenameError::TargetExists;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return RenameError::Missing;
+        case ERROR_FILENAME_EXCED_RANGE:
+        case ERROR_BUFFER_OVERFLOW:
+            return RenameError::NameTooLong;
+        default:
+            return RenameError::Other;
+    }
+}
+
+bool replaceFile(const std::u16string& from, const std::u16string& to) {
+    return MoveFileExW(wide(from), wide(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+           0;
+}
+
+bool fitsNameLimit(std::u16string_view name) {
+    return name.size() <= 255;
 }
 
 bool deleteFile(const std::u16string& path) {

@@ -44,7 +44,9 @@ std::size_t decodeOne(std::string_view bytes, char32_t& codePoint) {
     return length;
 }
 
-char* writeUtf8(char* out, char32_t codePoint) {
+// Writes the code point's (generalised) UTF-8 form; returns the number of bytes.
+std::size_t writeUtf8(char* start, char32_t codePoint) {
+    char* out = start;
     if (codePoint < 0x80) {
         *out++ = static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
@@ -60,18 +62,30 @@ char* writeUtf8(char* out, char32_t codePoint) {
         *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     }
-    return out;
+    return static_cast<std::size_t>(out - start);
 }
 
-bool isHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
+// The three-byte form of a lone surrogate, which strict UTF-8 does not allow.
+bool isEncodedSurrogate(std::string_view bytes, std::size_t at) {
+    return at + 2 < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xED &&
+           (static_cast<unsigned char>(bytes[at + 1]) & 0xE0) == 0xA0 &&
+           isContinuation(static_cast<unsigned char>(bytes[at + 2]));
 }
 
 }  // namespace
+
+bool isWellFormed(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isSurrogate(text[i])) {
+            continue;
+        }
+        if (!isHighSurrogate(text[i]) || i + 1 == text.size() || !isLowSurrogate(text[i + 1])) {
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
 
 std::u16string toUtf16(std::string_view bytes) {
     // Every byte gives at most one unit, so the result is written in place and cut to size.
@@ -115,15 +129,84 @@ std::string toUtf8(std::u16string_view text) {
         } else if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
             const char32_t high = unit - 0xD800;
             const char32_t low = text[++i] - 0xDC00;
-            next = writeUtf8(next, 0x10000 + ((high << 10) | low));
+            next += writeUtf8(next, 0x10000 + ((high << 10) | low));
         } else if (unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF) {
             *next++ = static_cast<char>(unit - kEscapeBase);
         } else {
-            next = writeUtf8(next, unit);
+            next += writeUtf8(next, unit);
         }
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
+}
+
+std::string toWtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t plain = 0;  // start of the run not yet converted
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isSurrogate(text[i])) {
+            continue;
+        }
+        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+            ++i;
+            continue;
+        }
+        out += toUtf8(text.substr(plain, i - plain));
+        char buffer[3];
+        out.append(buffer, writeUtf8(buffer, text[i]));
+        plain = i + 1;
+    }
+    out += toUtf8(text.substr(plain));
+    return out;
+}
+
+std::u16string fromWtf8(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!isEncodedSurrogate(bytes, i)) {
+            continue;
+        }
+        out += toUtf16(bytes.substr(plain, i - plain));
+        out += static_cast<char16_t>(((bytes[i] & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) |
+                                     (bytes[i + 2] & 0x3F));
+        i += 2;
+        plain = i + 1;
+    }
+    out += toUtf16(bytes.substr(plain));
+    return out;
+}
+
+std::string toUtf16Le(std::u16string_view text) {
+    std::string bytes(text.size() * 2, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
+    }
+    return bytes;
+}
+
+std::u16string fromUtf16Le(std::string_view bytes) {
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                        static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    }
+    return text;
+}
+
+std::u16string hexDigits(std::uint64_t value, std::size_t width) {
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), u"0123456789ABCDEF"[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    if (digits.size() < width) {
+        digits.insert(0, width - digits.size(), u'0');
+    }
+    return digits;
 }
 
 }  // namespace yolt

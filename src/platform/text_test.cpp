@@ -52,5 +52,29 @@ TEST(Text, LoneSurrogatesOutsideTheEscapeRangeAreKept) {
     EXPECT_EQ(toUtf8(text), "\xED\xA0\x80x\xED\xBF\xBF");
 }
 
+TEST(Text, EveryUtf16TextSurvivesTheWayThroughWtf8) {
+    const std::u16string cases[] = {
+        u"plain",
+        u"日本 ",
+        u"\U0001F600",
+        std::u16string(1, 0xD800) + u"x",
+        std::u16string(1, 0xDC80),
+        std::u16string{0xDFFF, 0xD800},
+        u"a\\b\"c",
+    };
+    for (const std::u16string& text : cases) {
+        EXPECT_EQ(fromWtf8(toWtf8(text)), text);
+    }
+    EXPECT_EQ(toWtf8(u"\xDC80"), "\xED\xB2\x80");
+}
+
+TEST(Text, WellFormedMeansEverySurrogateIsPaired) {
+    EXPECT_TRUE(isWellFormed(u"a\U0001F600"));
+    EXPECT_FALSE(isWellFormed(u"a\xD83D"));
+    EXPECT_FALSE(isWellFormed(std::u16string{0xDE00, u'a'}));
+    EXPECT_EQ(fromUtf16Le(toUtf16Le(u"日\xD800")), u"日\xD800");
+    EXPECT_EQ(hexDigits(0x1B, 4), u"001B");
+}
+
 }  // namespace
 }  // namespace yolt

@@ -1,114 +1,55 @@
 #include "settings/candidates.h"
 
-#include "batch/profile_store.h"
-#include "batch/program_files.h"
-#include "batch/rename_run.h"
-#include "platform/dialog.h"
-#include "platform/resource.h"
+#include "store/profile_store.h"
 
 namespace yolt {
 namespace {
 
-CandidateTable theTable;
-
 constexpr std::u16string_view kSearchKey = u"fnd";
 constexpr std::u16string_view kReplaceKey = u"rep";
 
-bool isSlot(int index) {
-    return index >= 0 && index < kCandidateCount;
-}
-
-Candidate& slot(int index) {
-    return theTable.slots[static_cast<std::size_t>(index)];
-}
-
-// Puts the slot's new line in place of the old one and keeps it selected.
-void replaceLine(WindowHandle dialog, int index) {
-    deleteListLine(dialog, IDC_CANDIDATES, index);
-    insertListLine(dialog, IDC_CANDIDATES, index, candidateLine(index, slot(index)));
-    setListSelection(dialog, IDC_CANDIDATES, index);
+Candidate& slot(CandidateTable& table, int index) {
+    return table.slots[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
 
-CandidateTable& candidateTable() {
-    return theTable;
+bool isCandidateIndex(int index) {
+    return index >= 0 && index < kCandidateCount;
 }
 
-void readCandidates() {
-    const std::u16string& settings = programFiles().settings;
+CandidateTable loadCandidates(const std::u16string& settings) {
+    const ProfileFile file(settings);
+    CandidateTable table;
     for (int i = 0; i < kCandidateCount; ++i) {
         const std::u16string section = decimalName(i);
-        slot(i) = {readText(settings, section, kSearchKey),
-                   readText(settings, section, kReplaceKey)};
+        slot(table, i) = {file.text(section, kSearchKey), file.text(section, kReplaceKey)};
     }
+    return table;
 }
 
-void loadCandidates(WindowHandle dialog) {
-    readCandidates();
-    for (int i = 0; i < kCandidateCount; ++i) {
-        addListLine(dialog, IDC_CANDIDATES, candidateLine(i, slot(i)));
+bool registerCandidate(CandidateTable& table, int index, Candidate candidate,
+                       const std::u16string& settings) {
+    if (!isCandidateIndex(index)) {
+        return false;
     }
-    setListSelection(dialog, IDC_CANDIDATES, 0);
+    slot(table, index) = std::move(candidate);
+    const Candidate& stored = slot(table, index);
+    const ProfileChange changes[] = {{kSearchKey, stored.search, ValueForm::Quoted},
+                                     {kReplaceKey, stored.replace, ValueForm::Quoted}};
+    return changeSection(settings, decimalName(index), changes);
+}
+
+bool deleteCandidate(CandidateTable& table, int index, const std::u16string& settings) {
+    if (!isCandidateIndex(index)) {
+        return false;
+    }
+    slot(table, index) = {};
+    return deleteSection(settings, decimalName(index));
 }
 
 std::u16string candidateLine(int index, const Candidate& candidate) {
     return decimalName(index) + u" :  [" + candidate.search + u"] -> [" + candidate.replace + u"]";
-}
-
-void editCandidate(WindowHandle dialog) {
-    const int index = listSelection(dialog, IDC_CANDIDATES);
-    if (!isSlot(index)) {
-        return;
-    }
-    setControlText(dialog, IDC_FIND, slot(index).search);
-    setControlText(dialog, IDC_REPLACE, slot(index).replace);
-}
-
-void registerCandidate(WindowHandle dialog) {
-    const int index = listSelection(dialog, IDC_CANDIDATES);
-    if (!isSlot(index)) {
-        return;
-    }
-    slot(index) = {controlText(dialog, IDC_FIND), controlText(dialog, IDC_REPLACE)};
-    replaceLine(dialog, index);
-    const std::u16string section = decimalName(index);
-    const std::u16string& settings = programFiles().settings;
-    writeText(settings, section, kSearchKey, slot(index).search, ValueForm::Quoted);
-    writeText(settings, section, kReplaceKey, slot(index).replace, ValueForm::Quoted);
-}
-
-void deleteCandidate(WindowHandle dialog) {
-    const int index = listSelection(dialog, IDC_CANDIDATES);
-    if (!isSlot(index)) {
-        return;
-    }
-    slot(index) = {};
-    replaceLine(dialog, index);
-    deleteSection(programFiles().settings, decimalName(index));
-}
-
-void runCandidate(WindowHandle dialog, int index) {
-    if (!isSlot(index)) {
-        return;
-    }
-    const Candidate candidate = slot(index);
-    if (argumentPaths().empty() || (candidate.search.empty() && candidate.replace.empty())) {
-        return;
-    }
-    if (runConversion(dialog, candidate.search, candidate.replace)) {
-        endDialog(dialog, 1);
-    }
-}
-
-bool takeSelectedCandidate(WindowHandle dialog, std::u16string& search, std::u16string& replace) {
-    const int index = listSelection(dialog, IDC_CANDIDATES);
-    if (!search.empty() || !replace.empty() || !isSlot(index)) {
-        return false;
-    }
-    search = slot(index).search;
-    replace = slot(index).replace;
-    return true;
 }
 
 }  // namespace yolt

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/window.h"
-
 namespace yolt {
 
 inline constexpr int kCandidateCount = 10;
@@ -15,37 +13,30 @@ inline constexpr int kCandidateCount = 10;
 struct Candidate {
     std::u16string search;
     std::u16string replace;
+    bool empty() const { return search.empty() && replace.empty(); }
+    bool operator==(const Candidate&) const = default;
 };
 
 struct CandidateTable {
     std::array<Candidate, kCandidateCount> slots;
 };
-CandidateTable& candidateTable();
 
-// Empties every slot, then reads all ten from the settings file (a slot without a section reads
-// as two empty texts).
-void readCandidates();
+bool isCandidateIndex(int index);
 
-// readCandidates, then one list line per slot, line 0 selected.
-void loadCandidates(WindowHandle dialog);
+// All ten slots from the settings file; a slot without a section reads as two empty texts.
+CandidateTable loadCandidates(const std::u16string& settings);
+
+// "登録": the slot takes the texts and the settings file keeps them (both quoted, also when
+// empty). False when the file could not be written; the slot holds the texts all the same.
+[[nodiscard]] bool registerCandidate(CandidateTable& table, int index, Candidate candidate,
+                                     const std::u16string& settings);
+
+// "削除": the slot is emptied and its section removed from the settings file.
+[[nodiscard]] bool deleteCandidate(CandidateTable& table, int index,
+                                   const std::u16string& settings);
 
 // "%d :  [%s] -> [%s]": the slot number, its search text and its replacement text, whole however
 // long they are.
 std::u16string candidateLine(int index, const Candidate& candidate);
-
-// The buttons "編集", "登録" and "削除": act on the selected line, if any.
-void editCandidate(WindowHandle dialog);
-void registerCandidate(WindowHandle dialog);
-void deleteCandidate(WindowHandle dialog);
-
-// Runs slot `index` (a double-click, a digit typed in the list, or OK with both texts empty) when
-// the program has argument paths and the slot is not empty; ends the dialog with 1 when the run
-// succeeds. Indexes outside 0..9 do nothing.
-void runCandidate(WindowHandle dialog, int index);
-
-// The selected slot when both typed texts are empty (the OK button's fallback): fills `search`
-// and `replace` from it. Returns false, changing nothing, when a text was typed or no line is
-// selected.
-bool takeSelectedCandidate(WindowHandle dialog, std::u16string& search, std::u16string& replace);
 
 }  // namespace yolt

@@ -1,18 +1,11 @@
 #include "settings/history.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "batch/profile_store.h"
-#include "batch/program_files.h"
-#include "platform/dialog.h"
-#include "platform/resource.h"
-#include "platform/text.h"
+#include "store/profile_store.h"
 
 namespace yolt {
 namespace {
-
-HistoryTable theTable;
 
 constexpr std::u16string_view kSearchSection = u"fnd";
 constexpr std::u16string_view kReplaceSection = u"rep";
@@ -24,21 +17,16 @@ int loadedCount(int storedCount) {
     return std::clamp(storedCount, 0, kHistorySize);
 }
 
-int readColumn(std::u16string_view section, Column& column) {
-    const std::u16string& settings = programFiles().settings;
-    const int count = readInt(settings, section, kCountKey);
+int readColumn(const ProfileFile& file, std::u16string_view section, Column& column) {
+    const int count = file.number(section, kCountKey);
     for (int i = 0; i < loadedCount(count); ++i) {
-        column[static_cast<std::size_t>(i)] = readText(settings, section, twoDigitName(i));
+        column[static_cast<std::size_t>(i)] = file.text(section, twoDigitName(i));
     }
     return count;
 }
 
-void fillCombo(WindowHandle dialog, int id, const Column& column, int count) {
-    limitComboText(dialog, id, static_cast<int>(kMaxTextLength) + 1);
-    for (int i = 0; i < loadedCount(count); ++i) {
-        addComboItem(dialog, id, column[static_cast<std::size_t>(i)]);
-    }
-    selectComboItem(dialog, id, 0);
+std::vector<std::u16string> shown(const Column& column, int count) {
+    return std::vector<std::u16string>(column.begin(), column.begin() + loadedCount(count));
 }
 
 // The newest text first, then the loaded texts that are neither empty nor the newest.
@@ -56,7 +44,8 @@ std::vector<std::u16string> updatedList(std::u16string_view newest, const Column
 
 // The count and the texts of one list, and no keys beyond them up to the twentieth, as one change
 // of the file.
-void storeList(std::u16string_view section, const std::vector<std::u16string>& list) {
+bool storeList(const std::u16string& settings, std::u16string_view section,
+               const std::vector<std::u16string>& list) {
     const std::u16string count = decimalName(static_cast<int>(list.size()));
     std::vector<std::u16string> keys;
     for (int i = 0; i < kHistorySize; ++i) {
@@ -70,44 +59,44 @@ void storeList(std::u16string_view section, const std::vector<std::u16string>& l
             changes.push_back({keys[i], std::nullopt});
         }
     }
-    changeSection(programFiles().settings, section, changes);
+    return changeSection(settings, section, changes);
 }
 
 }  // namespace
 
-HistoryTable& historyTable() {
-    return theTable;
+std::vector<std::u16string> shownSearches(const HistoryTable& table) {
+    return shown(table.searches, table.findCount);
 }
 
-void readHistory() {
-    theTable = {};
-    theTable.findCount = readColumn(kSearchSection, theTable.searches);
-    theTable.replaceCount = readColumn(kReplaceSection, theTable.replacements);
+std::vector<std::u16string> shownReplacements(const HistoryTable& table) {
+    return shown(table.replacements, table.replaceCount);
 }
 
-void loadHistory(WindowHandle dialog) {
-    readHistory();
-    fillCombo(dialog, IDC_FIND, theTable.searches, theTable.findCount);
-    fillCombo(dialog, IDC_REPLACE, theTable.replacements, theTable.replaceCount);
+HistoryTable loadHistory(const std::u16string& settings) {
+    const ProfileFile file(settings);
+    HistoryTable table;
+    table.findCount = readColumn(file, kSearchSection, table.searches);
+    table.replaceCount = readColumn(file, kReplaceSection, table.replacements);
+    return table;
 }
 
-void updateHistory(std::u16string_view search, std::u16string_view replace) {
-    const auto searches = updatedList(search, theTable.searches, theTable.findCount);
-    const auto replacements = updatedList(replace, theTable.replacements, theTable.replaceCount);
-    theTable.findCount = static_cast<int>(searches.size());
-    theTable.replaceCount = static_cast<int>(replacements.size());
-    storeList(kSearchSection, searches);
-    storeList(kReplaceSection, replacements);
+bool updateHistory(HistoryTable& table, std::u16string_view search, std::u16string_view replace,
+                   const std::u16string& settings) {
+    const auto searches = updatedList(search, table.searches, table.findCount);
+    const auto replacements = updatedList(replace, table.replacements, table.replaceCount);
+    table.findCount = static_cast<int>(searches.size());
+    table.replaceCount = static_cast<int>(replacements.size());
+    const bool searchesStored = storeList(settings, kSearchSection, searches);
+    const bool replacementsStored = storeList(settings, kReplaceSection, replacements);
+    return searchesStored && replacementsStored;
 }
 
-void clearHistory(WindowHandle dialog) {
-    theTable.searches = {};
-    theTable.replacements = {};
-    resetCombo(dialog, IDC_FIND);
-    resetCombo(dialog, IDC_REPLACE);
-    const std::u16string& settings = programFiles().settings;
-    deleteSection(settings, kSearchSection);
-    deleteSection(settings, kReplaceSection);
+bool clearHistory(HistoryTable& table, const std::u16string& settings) {
+    table.searches = {};
+    table.replacements = {};
+    const bool searchesGone = deleteSection(settings, kSearchSection);
+    const bool replacementsGone = deleteSection(settings, kReplaceSection);
+    return searchesGone && replacementsGone;
 }
 
 }  // namespace yolt

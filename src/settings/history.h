@@ -5,8 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "platform/window.h"
+#include <vector>
 
 namespace yolt {
 
@@ -18,21 +17,23 @@ struct HistoryTable {
     int findCount = 0;     // as stored; may exceed kHistorySize
     int replaceCount = 0;  // as stored
 };
-HistoryTable& historyTable();
 
-// Empties the table, then reads both counts and up to twenty texts of each list.
-void readHistory();
+// The texts a list shows: min(count, 20) of them, empty ones included.
+std::vector<std::u16string> shownSearches(const HistoryTable& table);
+std::vector<std::u16string> shownReplacements(const HistoryTable& table);
 
-// readHistory, then the combo boxes: their edit limits, their items, item 0 shown.
-void loadHistory(WindowHandle dialog);
+// Both counts and up to twenty texts of each list.
+HistoryTable loadHistory(const std::u16string& settings);
 
 // After a run that renamed something: puts the run's texts at the top of both stored lists
-// (dropping empty texts and repeats of them, at most twenty each). The table in memory keeps the
-// texts it was loaded with; only its counts follow the stored lists.
-void updateHistory(std::u16string_view search, std::u16string_view replace);
+// (dropping empty texts and repeats of them, at most twenty each). The table keeps the texts it
+// was loaded with; only its counts follow the stored lists. False when the settings file could
+// not be written.
+[[nodiscard]] bool updateHistory(HistoryTable& table, std::u16string_view search,
+                                 std::u16string_view replace, const std::u16string& settings);
 
-// "履歴クリア": forgets both lists, in memory, in the combo boxes and in the settings file. The
-// counts in memory stay as they were.
-void clearHistory(WindowHandle dialog);
+// "履歴クリア": forgets both lists, in the table and in the settings file. The counts in the table
+// stay as they were.
+[[nodiscard]] bool clearHistory(HistoryTable& table, const std::u16string& settings);
 
 }  // namespace yolt

@@ -4,12 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "batch/program_files.h"
-#include "platform/resource.h"
-#include "testing/program_in_folder.h"
+#include "store/program_files.h"
 #include "testing/temp_folder.h"
-#include "testing/warning_capture.h"
 #include "ui/dialog_harness.h"
+#include "ui/resource.h"
+#include "ui/warning_capture.h"
 
 namespace yolt {
 namespace {
@@ -25,7 +24,7 @@ class CandidateDialog : public ::testing::Test {
         folder.write(u"files/abc.txt");
     }
 
-    void withFiles() { setArgumentPaths({folder.path(u"files")}); }
+    std::vector<std::u16string> withFiles() const { return {folder.path(u"files")}; }
 
     int selection(DialogHarness& dialog) const {
         return static_cast<int>(SendMessageW(dialog.control(IDC_CANDIDATES), LB_GETCURSEL, 0, 0));
@@ -41,13 +40,12 @@ class CandidateDialog : public ::testing::Test {
     }
 
     TempFolder folder;
-    ProgramInFolder program{folder};
+    const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
     WarningCapture warnings;
 };
 
 TEST_F(CandidateDialog, ADigitRunsTheSlotItNamesWhateverIsSelected) {
-    withFiles();
-    DialogHarness dialog;
+    DialogHarness dialog(files, withFiles());
     select(dialog, 2);
     type(dialog, L'7');
     ASSERT_TRUE(dialog.ended());
@@ -56,8 +54,7 @@ TEST_F(CandidateDialog, ADigitRunsTheSlotItNamesWhateverIsSelected) {
 }
 
 TEST_F(CandidateDialog, ADigitNeitherMovesTheSelectionNorRunsAnEmptySlot) {
-    withFiles();
-    DialogHarness dialog;
+    DialogHarness dialog(files, withFiles());
     select(dialog, 2);
     type(dialog, L'5');
     EXPECT_FALSE(dialog.ended(300ms));
@@ -67,8 +64,7 @@ TEST_F(CandidateDialog, ADigitNeitherMovesTheSelectionNorRunsAnEmptySlot) {
 }
 
 TEST_F(CandidateDialog, LettersAndFullWidthDigitsGoToTheListAsUsual) {
-    withFiles();
-    DialogHarness dialog;
+    DialogHarness dialog(files, withFiles());
     select(dialog, 2);
     type(dialog, L'7' + 0xFEE0);  // FULLWIDTH DIGIT SEVEN
     type(dialog, L'x');
@@ -79,8 +75,7 @@ TEST_F(CandidateDialog, LettersAndFullWidthDigitsGoToTheListAsUsual) {
 }
 
 TEST_F(CandidateDialog, ADoubleClickRunsTheSelectedSlot) {
-    withFiles();
-    DialogHarness dialog;
+    DialogHarness dialog(files, withFiles());
     select(dialog, 2);
     dialog.command(IDC_CANDIDATES, LBN_DBLCLK);
     ASSERT_TRUE(dialog.ended());
@@ -88,7 +83,7 @@ TEST_F(CandidateDialog, ADoubleClickRunsTheSelectedSlot) {
 }
 
 TEST_F(CandidateDialog, NothingRunsWithoutArgumentPaths) {
-    DialogHarness dialog;
+    DialogHarness dialog(files);
     select(dialog, 2);
     dialog.command(IDC_CANDIDATES, LBN_DBLCLK);
     type(dialog, L'7');
@@ -98,8 +93,7 @@ TEST_F(CandidateDialog, NothingRunsWithoutArgumentPaths) {
 }
 
 TEST_F(CandidateDialog, OkWithBothTextsEmptyRunsTheSelectedSlot) {
-    withFiles();
-    DialogHarness dialog;
+    DialogHarness dialog(files, withFiles());
     dialog.setText(IDC_FIND, u"");
     dialog.setText(IDC_REPLACE, u"");
     select(dialog, 7);
@@ -109,8 +103,7 @@ TEST_F(CandidateDialog, OkWithBothTextsEmptyRunsTheSelectedSlot) {
 }
 
 TEST_F(CandidateDialog, OkWithAnEmptySelectedSlotDoesNothing) {
-    withFiles();
-    DialogHarness dialog;
+    DialogHarness dialog(files, withFiles());
     dialog.setText(IDC_FIND, u"");
     dialog.setText(IDC_REPLACE, u"");
     select(dialog, 4);
@@ -123,7 +116,7 @@ TEST_F(CandidateDialog, TheDialogOpensWithTheCandidatesAndTheNewestHistory) {
     folder.write(u"yolt.ini",
                  "[3]\r\nfnd=\"a\"\r\nrep=\"b\"\r\n[fnd]\r\nn=2\r\n00=\"new\"\r\n"
                  "01=\"old\"\r\n[rep]\r\nn=1\r\n00=\"X\"\r\n");
-    DialogHarness dialog;
+    DialogHarness dialog(files);
     EXPECT_EQ(selection(dialog), 0);
     wchar_t line[64] = {};
     SendMessageW(dialog.control(IDC_CANDIDATES), LB_GETTEXT, 3, reinterpret_cast<LPARAM>(line));
@@ -131,6 +124,48 @@ TEST_F(CandidateDialog, TheDialogOpensWithTheCandidatesAndTheNewestHistory) {
     EXPECT_EQ(dialog.text(IDC_FIND), u"new");
     EXPECT_EQ(dialog.text(IDC_REPLACE), u"X");
     EXPECT_EQ(SendMessageW(dialog.control(IDC_FIND), CB_GETCOUNT, 0, 0), 2);
+}
+
+std::wstring line(DialogHarness& dialog, int index) {
+    wchar_t text[128] = {};
+    SendMessageW(dialog.control(IDC_CANDIDATES), LB_GETTEXT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(text));
+    return std::wstring(text);
+}
+
+TEST_F(CandidateDialog, RegisterEditAndDeleteActOnTheSelectedLine) {
+    {
+        DialogHarness dialog(files);
+        select(dialog, 4);
+        dialog.setText(IDC_FIND, u"q");
+        dialog.setText(IDC_REPLACE, u" r ");
+        dialog.command(IDC_REGISTER_CANDIDATE);
+        EXPECT_EQ(line(dialog, 4), L"4 :  [q] -> [ r ]");
+        EXPECT_EQ(selection(dialog), 4);
+        EXPECT_EQ(SendMessageW(dialog.control(IDC_CANDIDATES), LB_GETCOUNT, 0, 0), 10);
+
+        select(dialog, 2);
+        dialog.command(IDC_EDIT_CANDIDATE);
+        EXPECT_EQ(dialog.text(IDC_FIND), u"abc");
+        EXPECT_EQ(dialog.text(IDC_REPLACE), u"two");
+        dialog.command(IDC_DELETE_CANDIDATE);
+        EXPECT_EQ(line(dialog, 2), L"2 :  [] -> []");
+        EXPECT_EQ(selection(dialog), 2);
+    }
+    DialogHarness reopened(files);
+    EXPECT_EQ(line(reopened, 4), L"4 :  [q] -> [ r ]");
+    EXPECT_EQ(line(reopened, 2), L"2 :  [] -> []");
+}
+
+TEST_F(CandidateDialog, ClearingTheHistoryEmptiesBothComboBoxes) {
+    folder.write(u"yolt.ini", "[fnd]\r\nn=1\r\n00=\"a\"\r\n[rep]\r\nn=1\r\n00=\"b\"\r\n");
+    DialogHarness dialog(files);
+    EXPECT_EQ(dialog.text(IDC_FIND), u"a");
+    dialog.command(IDC_CLEAR_HISTORY);
+    EXPECT_EQ(dialog.text(IDC_FIND), u"");
+    EXPECT_EQ(dialog.text(IDC_REPLACE), u"");
+    EXPECT_EQ(SendMessageW(dialog.control(IDC_FIND), CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(folder.read(u"yolt.ini"), "");
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include "platform/dialog.h"
-#include "platform/window.h"
 #include "ui/main_dialog.h"
 
 namespace yolt {
@@ -17,7 +15,7 @@ LRESULT CALLBACK candidateKeyHook(HWND list, UINT message, WPARAM wParam, LPARAM
     // Compared as 16-bit units: full-width digits are not slot numbers.
     const auto digit = static_cast<WORD>(static_cast<WORD>(wParam) - L'0');
     if (message == WM_CHAR && digit <= 9) {
-        postDialogMessage(mainWindow(), WM_RUN_CANDIDATE, wParam);
+        PostMessageW(GetParent(list), WM_RUN_CANDIDATE, wParam, 0);
         return 1;
     }
     return DefSubclassProc(list, message, wParam, lParam);

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/resource.h"
 #include "platform/wide.h"
 #include "ui/main_dialog.h"
+#include "ui/resource.h"
 
 namespace yolt {
 namespace {
@@ -24,11 +24,12 @@ BOOL CALLBACK findDialog(HWND window, LPARAM found) {
 
 }  // namespace
 
-DialogHarness::DialogHarness() {
+DialogHarness::DialogHarness(const ProgramFiles& files, std::vector<std::u16string> paths) {
+    session_.files = files;
+    session_.paths = std::move(paths);
     std::packaged_task<INT_PTR()> task([this] {
         threadId_ = GetCurrentThreadId();
-        return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_MAIN), nullptr,
-                               mainDialogProc, 0);
+        return runMainDialog(GetModuleHandleW(nullptr), session_);
     });
     future_ = task.get_future();
     thread_ = std::thread(std::move(task));

@@ -10,13 +10,18 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "store/program_files.h"
+#include "ui/dialog_session.h"
 
 namespace yolt {
 
 class DialogHarness {
   public:
-    // Starts DialogBoxParamW(IDD_MAIN, mainDialogProc) and waits until the dialog is shown.
-    DialogHarness();
+    // Starts the dialog on the program's files and the argument paths, as the program starts it,
+    // and waits until the dialog is shown.
+    explicit DialogHarness(const ProgramFiles& files, std::vector<std::u16string> paths = {});
     // Cancels the dialog if it is still open.
     ~DialogHarness();
     DialogHarness(const DialogHarness&) = delete;
@@ -36,6 +41,7 @@ class DialogHarness {
     int result();
 
   private:
+    DialogSession session_;
     std::future<INT_PTR> future_;
     std::optional<int> result_;
     std::atomic<DWORD> threadId_{0};

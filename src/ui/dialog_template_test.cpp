@@ -6,10 +6,12 @@
 
 #include <vector>
 
-#include "platform/resource.h"
 #include "platform/text.h"
 #include "platform/wide.h"
+#include "store/program_files.h"
+#include "testing/temp_folder.h"
 #include "ui/dialog_harness.h"
+#include "ui/resource.h"
 
 namespace yolt {
 namespace {
@@ -60,7 +62,8 @@ TEST(DialogTemplate, HasEveryControlInOrderWithItsClassStyleTextAndPlace) {
         {IDOK, u"Button", BS_DEFPUSHBUTTON | tab, u"OK", {120, 240, 50, 12}},
         {IDCANCEL, u"Button", BS_PUSHBUTTON | tab, u"キャンセル", {175, 240, 50, 12}},
     };
-    DialogHarness dialog;
+    TempFolder folder;
+    DialogHarness dialog(deriveProgramFiles(folder.path(u"yolt.exe")));
     HWND child = GetWindow(dialog.window(), GW_CHILD);
     for (const ExpectedControl& control : expected) {
         ASSERT_NE(child, nullptr) << control.id;
@@ -100,7 +103,8 @@ TEST(DialogTemplate, HasEveryControlInOrderWithItsClassStyleTextAndPlace) {
 }
 
 TEST(DialogTemplate, IsAFixedCaptionedPopupOfTheGivenSizeAndFont) {
-    DialogHarness dialog;
+    TempFolder folder;
+    DialogHarness dialog(deriveProgramFiles(folder.path(u"yolt.exe")));
     EXPECT_EQ(windowText(dialog.window()), u"Yolt\u3000ファイル名変換\u30001.40");
     const auto style = static_cast<DWORD>(GetWindowLongW(dialog.window(), GWL_STYLE));
     constexpr DWORD required = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;

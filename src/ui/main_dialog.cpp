@@ -1,18 +1,16 @@
 #include "ui/main_dialog.h"
 
-#include "batch/log_viewing.h"
-#include "batch/program_files.h"
-#include "batch/rename_run.h"
-#include "batch/undo.h"
-#include "platform/dialog.h"
-#include "platform/resource.h"
-#include "platform/window.h"
-#include "settings/candidates.h"
-#include "settings/history.h"
 #include "ui/candidate_key_hook.h"
+#include "ui/controls.h"
+#include "ui/dialog_actions.h"
+#include "ui/resource.h"
 
 namespace yolt {
 namespace {
+
+DialogSession& sessionOf(HWND dialog) {
+    return *reinterpret_cast<DialogSession*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
 
 void centre(HWND dialog) {
     RECT desktop;
@@ -24,23 +22,21 @@ void centre(HWND dialog) {
     SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-void okCommand(HWND dialog) {
-    std::u16string search = controlText(dialog, IDC_FIND);
-    std::u16string replace = controlText(dialog, IDC_REPLACE);
-    takeSelectedCandidate(dialog, search, replace);
-    if (argumentPaths().empty() || (search.empty() && replace.empty())) {
-        return;
+void initMainDialog(HWND dialog, DialogSession& session) {
+    hookCandidateKeys(GetDlgItem(dialog, IDC_CANDIDATES));
+    loadTables(dialog, session);
+    if (session.paths.empty()) {
+        enableControl(dialog, IDOK, false);
     }
-    if (runConversion(dialog, search, replace)) {
-        EndDialog(dialog, IDOK);
-    }
+    initLogButtons(dialog, session);
 }
 
 // WM_COMMAND: true for the commands the dialog handles.
 bool command(HWND dialog, int id, int notification) {
+    DialogSession& session = sessionOf(dialog);
     switch (id) {
         case IDOK:
-            okCommand(dialog);
+            okCommand(dialog, session);
             return true;
         case IDCANCEL:
             EndDialog(dialog, IDCANCEL);
@@ -49,30 +45,30 @@ bool command(HWND dialog, int id, int notification) {
             if (notification == LBN_DBLCLK) {
                 const int index = listSelection(dialog, IDC_CANDIDATES);
                 if (index != LB_ERR) {
-                    runCandidate(dialog, index);
+                    runCandidate(dialog, session, index);
                 }
             }
             return true;
         case IDC_CLEAR_HISTORY:
-            clearHistory(dialog);
+            clearHistoryCommand(dialog, session);
             return true;
         case IDC_SHOW_LOG:
-            showLog(dialog);
+            showLog(dialog, session);
             return true;
         case IDC_SHOW_ERRORS:
-            showErrors(dialog);
+            showErrors(dialog, session);
             return true;
         case IDC_UNDO:
-            undoLastConversion(dialog);
+            undoCommand(dialog, session);
             return true;
         case IDC_EDIT_CANDIDATE:
-            editCandidate(dialog);
+            editCandidate(dialog, session);
             return true;
         case IDC_REGISTER_CANDIDATE:
-            registerCandidate(dialog);
+            registerCandidate(dialog, session);
             return true;
         case IDC_DELETE_CANDIDATE:
-            deleteCandidate(dialog);
+            deleteCandidate(dialog, session);
             return true;
         default:
             return false;
@@ -81,29 +77,22 @@ bool command(HWND dialog, int id, int notification) {
 
 }  // namespace
 
-void initMainDialog(HWND dialog) {
-    hookCandidateKeys(GetDlgItem(dialog, IDC_CANDIDATES));
-    candidateTable() = {};
-    historyTable() = {};
-    loadCandidates(dialog);
-    loadHistory(dialog);
-    if (argumentPaths().empty()) {
-        enableControl(dialog, IDOK, false);
-    }
-    initLogButtons(dialog);
+INT_PTR runMainDialog(HINSTANCE instance, DialogSession& session) {
+    return DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, mainDialogProc,
+                           reinterpret_cast<LPARAM>(&session));
 }
 
-INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            initMainDialog(dialog);
-            setMainWindow(dialog);
+            SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+            initMainDialog(dialog, sessionOf(dialog));
             centre(dialog);
             return 0;
         case WM_COMMAND:
             return command(dialog, LOWORD(wParam), HIWORD(wParam)) ? 1 : 0;
         case WM_RUN_CANDIDATE:
-            runCandidate(dialog, static_cast<int>(wParam) - '0');
+            runCandidate(dialog, sessionOf(dialog), static_cast<int>(wParam) - '0');
             return 0;
         default:
             return 0;

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/program_files.h"
 #include "batch/rename_log.h"
-#include "batch/rename_run.h"
-#include "platform/resource.h"
-#include "platform/shell.h"
-#include "testing/program_in_folder.h"
+#include "batch/run_result.h"
+#include "store/program_files.h"
 #include "testing/temp_folder.h"
-#include "testing/warning_capture.h"
 #include "ui/dialog_harness.h"
+#include "ui/resource.h"
+#include "ui/shell_open.h"
+#include "ui/warning_capture.h"
 
 namespace yolt {
 namespace {
@@ -23,8 +22,7 @@ class MainDialog : public ::testing::Test {
     void renameTwoFilesThroughTheDialog() {
         folder.write(u"files/abc1.txt");
         folder.write(u"files/abc2.txt");
-        setArgumentPaths({folder.path(u"files")});
-        DialogHarness dialog;
+        DialogHarness dialog(files, {folder.path(u"files")});
         dialog.setText(IDC_FIND, u"abc");
         dialog.setText(IDC_REPLACE, u"x");
         dialog.command(IDOK);
@@ -32,12 +30,12 @@ class MainDialog : public ::testing::Test {
     }
 
     TempFolder folder;
-    ProgramInFolder program{folder};
+    const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
     WarningCapture warnings;
 };
 
 TEST_F(MainDialog, WithoutPathsOrLogsOnlyTheMaintenanceButtonsAreEnabled) {
-    DialogHarness dialog;
+    DialogHarness dialog(files);
     EXPECT_FALSE(dialog.enabled(IDOK));
     EXPECT_FALSE(dialog.enabled(IDC_SHOW_LOG));
     EXPECT_FALSE(dialog.enabled(IDC_SHOW_ERRORS));
@@ -49,8 +47,7 @@ TEST_F(MainDialog, WithoutPathsOrLogsOnlyTheMaintenanceButtonsAreEnabled) {
 TEST_F(MainDialog, WithPathsAndLogsEverythingStartsEnabled) {
     folder.write(u"yolt.log.ini", "[n]\r\nn=0\r\n");
     folder.write(u"yolt.err.ini", "");
-    setArgumentPaths({folder.path(u"files")});
-    DialogHarness dialog;
+    DialogHarness dialog(files, {folder.path(u"files")});
     for (const int id : {IDOK, IDC_SHOW_LOG, IDC_SHOW_ERRORS, IDC_UNDO}) {
         EXPECT_TRUE(dialog.enabled(id)) << id;
     }
@@ -59,8 +56,7 @@ TEST_F(MainDialog, WithPathsAndLogsEverythingStartsEnabled) {
 TEST_F(MainDialog, OkRenamesWithTheTypedTextsAndEndsWithOne) {
     folder.write(u"files/abc1.txt");
     folder.write(u"files/sub/abc2.txt");
-    setArgumentPaths({folder.path(u"files")});
-    DialogHarness dialog;
+    DialogHarness dialog(files, {folder.path(u"files")});
     dialog.setText(IDC_FIND, u"abc");
     dialog.setText(IDC_REPLACE, u"名前");
     dialog.command(IDOK);
@@ -68,15 +64,14 @@ TEST_F(MainDialog, OkRenamesWithTheTypedTextsAndEndsWithOne) {
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_TRUE(folder.exists(u"files/名前1.txt"));
     EXPECT_TRUE(folder.exists(u"files/sub/名前2.txt"));
-    EXPECT_EQ(readRecordCount(programFiles().renameLog), 2);
+    EXPECT_EQ(readRenameLog(files.renameLog).records.size(), 2u);
     EXPECT_TRUE(warnings.warnings().empty());
 }
 
 TEST_F(MainDialog, ARunWithErrorsStaysOpenWithItsTexts) {
     folder.write(u"files/ab.txt");
     folder.write(u"files/cb.txt");
-    setArgumentPaths({folder.path(u"files")});
-    DialogHarness dialog;
+    DialogHarness dialog(files, {folder.path(u"files")});
     dialog.setText(IDC_FIND, u"\\1-1");  // both files become "b.txt"
     dialog.setText(IDC_REPLACE, u"");
     dialog.command(IDOK);
@@ -89,8 +84,7 @@ TEST_F(MainDialog, ARunWithErrorsStaysOpenWithItsTexts) {
 
 TEST_F(MainDialog, OkWithBothTextsEmptyDoesNothing) {
     folder.write(u"files/abc.txt");
-    setArgumentPaths({folder.path(u"files")});
-    DialogHarness dialog;
+    DialogHarness dialog(files, {folder.path(u"files")});
     dialog.command(IDOK);
     EXPECT_FALSE(dialog.ended(300ms));
     EXPECT_TRUE(folder.exists(u"files/abc.txt"));
@@ -98,17 +92,16 @@ TEST_F(MainDialog, OkWithBothTextsEmptyDoesNothing) {
 }
 
 TEST_F(MainDialog, ARuleMessageIsOwnedByTheDialog) {
-    setArgumentPaths({folder.path(u"files")});
-    DialogHarness dialog;
+    DialogHarness dialog(files, {folder.path(u"files")});
     dialog.setText(IDC_FIND, u"\\0");
     dialog.command(IDOK);
     ASSERT_EQ(warnings.warnings().size(), 1u);
     EXPECT_EQ(warnings.warnings()[0].owner, dialog.window());
-    EXPECT_EQ(warnings.warnings()[0].caption, programFiles().basePath);
+    EXPECT_EQ(warnings.warnings()[0].caption, files.basePath);
 }
 
 TEST_F(MainDialog, CancelEndsWithTwo) {
-    DialogHarness dialog;
+    DialogHarness dialog(files);
     dialog.command(IDCANCEL);
     ASSERT_TRUE(dialog.ended());
     EXPECT_EQ(dialog.result(), IDCANCEL);
@@ -116,7 +109,7 @@ TEST_F(MainDialog, CancelEndsWithTwo) {
 
 TEST_F(MainDialog, UndoRestoresAndUndoAgainRedoes) {
     ASSERT_NO_FATAL_FAILURE(renameTwoFilesThroughTheDialog());
-    DialogHarness dialog;
+    DialogHarness dialog(files);
     EXPECT_TRUE(dialog.enabled(IDC_UNDO));
     dialog.command(IDC_UNDO);
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/abc1.txt", u"files/abc2.txt",
@@ -131,11 +124,11 @@ TEST_F(MainDialog, UndoRestoresAndUndoAgainRedoes) {
 TEST_F(MainDialog, APartialUndoFailureIsReportedAndTheButtonsFollow) {
     ASSERT_NO_FATAL_FAILURE(renameTwoFilesThroughTheDialog());
     std::filesystem::remove(nativePath(folder.path(u"files/x1.txt")));
-    DialogHarness again;
+    DialogHarness again(files);
     again.command(IDC_UNDO);
     EXPECT_EQ(warnings.texts(), (std::vector<std::u16string>{std::u16string(kErrorsMessage)}));
     EXPECT_TRUE(folder.exists(u"files/abc2.txt"));
-    EXPECT_EQ(readRecordCount(programFiles().renameLog), 1);
+    EXPECT_EQ(readRenameLog(files.renameLog).records.size(), 1u);
     EXPECT_TRUE(again.enabled(IDC_SHOW_LOG));
     EXPECT_TRUE(again.enabled(IDC_SHOW_ERRORS));
     EXPECT_TRUE(again.enabled(IDC_UNDO));
@@ -147,18 +140,18 @@ TEST_F(MainDialog, TheLogButtonsOpenTheLogsThroughTheShell) {
     std::vector<ShellOpen> opened;
     const ShellOpenSink previous =
         setShellOpenSink([&](const ShellOpen& open) { opened.push_back(open); });
-    DialogHarness dialog;
+    DialogHarness dialog(files);
     dialog.command(IDC_SHOW_LOG);
     dialog.command(IDC_SHOW_ERRORS);
     setShellOpenSink(previous);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].owner, dialog.window());
-    EXPECT_EQ(opened[0].path, programFiles().renameLog);
-    EXPECT_EQ(opened[1].path, programFiles().errorLog);
+    EXPECT_EQ(opened[0].path, files.renameLog);
+    EXPECT_EQ(opened[1].path, files.errorLog);
 }
 
 TEST_F(MainDialog, IsCentredOnTheDesktop) {
-    DialogHarness dialog;
+    DialogHarness dialog(files);
     RECT window;
     GetWindowRect(dialog.window(), &window);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);

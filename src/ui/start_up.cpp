@@ -1,30 +1,19 @@
 #include "ui/start_up.h"
 
-#include <shellapi.h>
-
-#include <vector>
-
-#include "batch/program_files.h"
-#include "platform/resource.h"
-#include "platform/wide.h"
+#include "platform/program_arguments.h"
 #include "ui/main_dialog.h"
 
 namespace yolt {
 
 int startUp(HINSTANCE instance) {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (arguments == nullptr) {
+    const std::vector<std::u16string> arguments = programArguments(0, nullptr);
+    if (arguments.empty()) {
         return 0;
     }
-    setProgramFiles(deriveProgramFiles(fromWide(arguments[0])));
-    std::vector<std::u16string> paths;
-    for (int i = 1; i < count; ++i) {
-        paths.push_back(fromWide(arguments[i]));
-    }
-    setArgumentPaths(std::move(paths));
-    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, mainDialogProc, 0);
-    LocalFree(arguments);
+    DialogSession session;
+    session.files = deriveProgramFiles(arguments.front());
+    session.paths.assign(arguments.begin() + 1, arguments.end());
+    runMainDialog(instance, session);
     return 0;
 }
 

@@ -1,0 +1,37 @@
+#include "batch/failure.h"
+
+namespace yolt {
+
+std::string_view failureName(Failure failure) {
+    switch (failure) {
+        case Failure::None:
+            return "renamed";
+        case Failure::TargetExists:
+            return "target_exists";
+        case Failure::TakenByEarlier:
+            return "taken_by_earlier";
+        case Failure::AlreadyRenamed:
+            return "already_renamed";
+        case Failure::Missing:
+            return "missing";
+        case Failure::PathTooLong:
+            return "path_too_long";
+        case Failure::NameTooLong:
+            return "name_too_long";
+        case Failure::InvalidName:
+            return "invalid_name";
+        case Failure::NotLoggable:
+            return "not_loggable";
+        case Failure::OwnFile:
+            return "own_file";
+        case Failure::UnreadableFolder:
+            return "unreadable_folder";
+        case Failure::LogWriteFailed:
+            return "log_write_failed";
+        case Failure::RenameFailed:
+            return "rename_failed";
+    }
+    return "rename_failed";
+}
+
+}  // namespace yolt

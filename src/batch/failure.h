@@ -1,0 +1,28 @@
+// Why a target file was not (or would not be) renamed.
+#pragma once
+
+#include <string_view>
+
+namespace yolt {
+
+enum class Failure {
+    None,              // renamed
+    TargetExists,      // a file of the new name was there before the run
+    TakenByEarlier,    // an earlier file of the same run was renamed to that name
+    AlreadyRenamed,    // the file was renamed away earlier in the run (it was given twice)
+    Missing,           // the file is gone
+    PathTooLong,       // the old or the new path is longer than kMaxTextLength
+    NameTooLong,       // the new name is longer than kMaxTextLength or the file system allows
+    InvalidName,       // "", "." or "..": the name would leave the folder
+    NotLoggable,       // a line break (or a character the log cannot hold) in a path
+    OwnFile,           // the name is one of the program's own files
+    UnreadableFolder,  // a folder of the walk could not be listed
+    LogWriteFailed,    // the rename could not be logged, so it was not made
+    RenameFailed,      // the system refused for another reason (access, a file in use)
+};
+
+// The reason as one word, as the command line's JSON and the error log give it
+// ("target_exists"); "renamed" for None.
+std::string_view failureName(Failure failure);
+
+}  // namespace yolt

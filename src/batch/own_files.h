@@ -1,0 +1,43 @@
+// The program's own files (its four INI files, its lock, and the scratch files it writes beside
+// them): a run never renames them, nor renames anything onto them, and an undo refuses a log
+// record that names one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "store/program_files.h"
+
+namespace yolt {
+
+class Disk;
+
+class OwnFiles {
+  public:
+    OwnFiles() = default;  // none
+    OwnFiles(const ProgramFiles& files, Disk& disk);
+
+    // Whether `name` is the name of one of them (letter case aside on Windows): a cheap first look.
+    bool isOwnName(std::u16string_view name) const;
+    // Whether the folder, known by its identity where it has one, is the one that holds them.
+    bool isOwnFolder(const std::optional<FolderIdentity>& identity,
+                     const std::u16string& folder) const;
+    // Whether the file at `path` is one of them.
+    bool holds(const std::u16string& path, Disk& disk) const;
+
+  private:
+    bool known_ = false;
+    std::optional<FolderIdentity> folder_;
+    std::u16string folderPath_;
+    std::vector<std::u16string> names_;  // name identities
+};
+
+// The folder and the name of a path, split at its last separator ("" and the path when it has
+// none).
+std::u16string folderPart(const std::u16string& path);
+std::u16string_view namePart(const std::u16string& path);
+
+}  // namespace yolt

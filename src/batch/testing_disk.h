@@ -1,0 +1,36 @@
+// Test helper: the real disk with faults put in it where a test wants them.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "batch/disk.h"
+
+namespace yolt {
+
+class FaultyDisk : public RealDisk {
+  public:
+    std::set<std::u16string> unlistable;                      // folders whose listing fails
+    std::map<std::u16string, Failure> failedRenames;          // source path -> the rename's failure
+    std::function<void(const std::u16string&)> beforeRename;  // runs before each real rename
+
+    std::optional<std::vector<FolderEntry>> list(const std::u16string& folder) override {
+        if (unlistable.contains(folder)) {
+            return std::nullopt;
+        }
+        return RealDisk::list(folder);
+    }
+
+    Failure rename(const std::u16string& from, const std::u16string& to) override {
+        if (const auto failed = failedRenames.find(from); failed != failedRenames.end()) {
+            return failed->second;
+        }
+        if (beforeRename) {
+            beforeRename(from);
+        }
+        return RealDisk::rename(from, to);
+    }
+};
+
+}  // namespace yolt

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "cli/cli_test_support.h"
+#include "cli/json_text.h"
+#include "platform/text.h"
+
+namespace yolt::cli {
+namespace {
+
+TEST(CommandLinePosix, NamesThatAreNotUtf8AreExactInJsonAndReadableInText) {
+    TempFolder folder;
+    TempFolder state;
+    const std::u16string odd = toUtf16("abc\xFF\xFE ");
+    folder.write(u"d/" + odd);
+    const std::string path = toUtf8(folder.path(u"d/" + odd));
+    const std::string newPath = toUtf8(folder.path(u"d/" + toUtf16("X\xFF\xFE ")));
+
+    const ProgramRun run = runWithBase(state, {u"--json", u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(run.status, 0);
+    const nlohmann::json file = jsonLines(run.out).front();
+    EXPECT_EQ(file["path_base64"], base64(path));
+    EXPECT_EQ(file["new_path_base64"], base64(newPath));
+    EXPECT_EQ(file["new_path"], toUtf8(folder.path(u"d/X\uFFFD\uFFFD ")));
+
+    const ProgramRun undo = runWithBase(state, {u"--undo"});
+    EXPECT_EQ(undo.status, 0);
+    EXPECT_EQ(outputLines(undo.out).front(),
+              "\"" + newPath.substr(0, newPath.size() - 3) + "\\xFF\\xFE \" → \"abc\\xFF\\xFE \"");
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/" + odd});
+}
+
+TEST(CommandLinePosix, ALineBreakShowsAsAnEscape) {
+    TempFolder folder;
+    TempFolder state;
+    folder.write(u"d/ab\nc");
+    const ProgramRun run = runWithBase(state, {u"a", u"x", folder.path(u"d")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(outputLines(run.out).front(),
+              "\"" + toUtf8(folder.path(u"d/ab")) +
+                  "\\nc\" → \"xb\\nc\"  failed: a name with a line break cannot be logged");
+}
+
+TEST(CommandLinePosix, FilesLiveUnderTheStateFolderUnlessGivenABase) {
+    TempFolder folder;
+    TempFolder home;
+    folder.write(u"d/abc");
+    const std::string homePath = toUtf8(home.path());
+    const struct {
+        std::vector<EnvironmentChange> environment;
+        std::u16string logFolder;
+    } cases[] = {
+        {{{"XDG_STATE_HOME", homePath + "/state"}}, u"state/yolt"},
+        {{{"XDG_STATE_HOME", std::nullopt}, {"HOME", homePath}}, u".local/state/yolt"},
+        {{{"XDG_STATE_HOME", "relative"}, {"HOME", homePath}}, u".local/state/yolt"},
+    };
+    for (const auto& test : cases) {
+        const std::u16string d = folder.path(u"d");
+        EXPECT_EQ(runYolt({u"-n", u"abc", u"X", d}, test.environment).status, 0);
+        EXPECT_TRUE(home.files().empty());
+        EXPECT_EQ(runYolt({u"abc", u"X", d}, test.environment).status, 0);
+        EXPECT_TRUE(home.exists(test.logFolder + u"/yolt.log.ini"));
+        EXPECT_EQ(runYolt({u"--undo"}, test.environment).status, 0);
+        std::filesystem::remove_all(nativePath(home.path(u"state")));
+        std::filesystem::remove_all(nativePath(home.path(u".local")));
+    }
+}
+
+}  // namespace
+}  // namespace yolt::cli

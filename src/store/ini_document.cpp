@@ -1,0 +1,328 @@
+#include "store/ini_document.h"
+
+#include <algorithm>
+
+namespace yolt {
+namespace {
+
+bool isBlank(char16_t unit) {
+    return unit == u' ' || unit == u'\t';
+}
+
+bool isLineBreak(char16_t unit) {
+    return unit == u'\r' || unit == u'\n';
+}
+
+std::u16string_view trim(std::u16string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::u16string fold(std::u16string_view name) {
+    return foldName(name);
+}
+
+std::u16string_view unquote(std::u16string_view value) {
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+enum class LineKind { Blank, Comment, Header, Entry };
+
+struct LineParts {
+    LineKind kind = LineKind::Blank;
+    std::u16string_view name;   // section name of a header, key name of an entry
+    std::u16string_view value;  // an entry's value, trimmed, quotes kept; empty without "="
+};
+
+LineParts split(std::u16string_view line) {
+    line = trim(line);
+    if (line.empty()) {
+        return {};
+    }
+    if (line.front() == u';') {
+        return {LineKind::Comment, {}, {}};
+    }
+    if (line.front() == u'[') {
+        const std::size_t close = line.find(u']');
+        if (close != std::u16string_view::npos) {
+            return {LineKind::Header, line.substr(1, close - 1), {}};
+        }
+        // Without its "]" the line is not a header but an entry of the current section.
+    }
+    const std::size_t equals = line.find(u'=');
+    if (equals == std::u16string_view::npos) {
+        return {LineKind::Entry, line, {}};
+    }
+    return {LineKind::Entry, trim(line.substr(0, equals)), trim(line.substr(equals + 1))};
+}
+
+std::u16string_view lineText(const IniDocument& document, std::size_t index) {
+    const IniLine& line = document.lines[index];
+    return std::u16string_view(document.text).substr(line.start, line.length);
+}
+
+std::size_t lineEnd(const IniDocument& document, std::size_t index) {
+    const IniLine& line = document.lines[index];
+    return line.start + line.length + line.breakLength;
+}
+
+std::size_t breakLengthAt(std::u16string_view text, std::size_t at) {
+    if (at >= text.size()) {
+        return 0;
+    }
+    return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+}
+
+void indexLine(IniDocument& document, std::size_t index) {
+    const LineParts parts = split(lineText(document, index));
+    if (parts.kind == LineKind::Header) {
+        document.sectionIndex.emplace(fold(parts.name), document.sections.size());
+        IniSection& section = document.sections.emplace_back();
+        section.header = section.lastEntry = index;
+    } else if (parts.kind == LineKind::Entry && !document.sections.empty()) {
+        IniSection& section = document.sections.back();
+        section.keys.emplace_back(fold(parts.name), index);
+        section.lastEntry = index;
+    }
+    // Lines before the first header belong to no section that can be named.
+    if (!document.sections.empty()) {
+        document.sections.back().end = index + 1;
+    }
+}
+
+void addLines(IniDocument& document, std::size_t from) {
+    const std::u16string_view text = document.text;
+    while (from < text.size()) {
+        std::size_t end = from;
+        while (end < text.size() && !isLineBreak(text[end])) {
+            ++end;
+        }
+        const IniLine line{from, end - from, breakLengthAt(text, end)};
+        document.lines.push_back(line);
+        indexLine(document, document.lines.size() - 1);
+        from = end + line.breakLength;
+    }
+}
+
+bool endsWithLineBreak(const IniDocument& document) {
+    return document.text.empty() || isLineBreak(document.text.back());
+}
+
+const IniSection* findSection(const IniDocument& document, std::u16string_view name) {
+    const auto found = document.sectionIndex.find(fold(name));
+    return found == document.sectionIndex.end() ? nullptr : &document.sections[found->second];
+}
+
+std::optional<std::size_t> findEntry(const IniSection& section, std::u16string_view key) {
+    const std::u16string folded = fold(key);
+    for (const auto& [name, line] : section.keys) {
+        if (name == folded) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> findKey(const IniDocument& document, std::u16string_view section,
+                                   std::u16string_view key) {
+    const IniSection* found = findSection(document, section);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    return findEntry(*found, key);
+}
+
+std::u16string storedForm(std::u16string_view value, ValueForm form) {
+    const bool blankAtEnd = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
+    if (form == ValueForm::Quoted || blankAtEnd || unquote(value).size() != value.size()) {
+        std::u16string quoted;
+        quoted.reserve(value.size() + 2);
+        quoted += u'"';
+        quoted += value;
+        quoted += u'"';
+        return quoted;
+    }
+    return std::u16string(value);
+}
+
+IniEdit replaced(const IniDocument& document, std::size_t from, std::size_t to,
+                 std::u16string_view with) {
+    IniEdit edit;
+    const std::u16string_view text = document.text;
+    edit.text.reserve(text.size() - (to - from) + with.size());
+    edit.text.append(text.substr(0, from));
+    edit.text.append(with);
+    edit.text.append(text.substr(to));
+    return edit;
+}
+
+}  // namespace
+
+// Every section and key name the program uses is ASCII, so folding ASCII letters gives all the
+// case-insensitivity it needs.
+std::u16string foldName(std::u16string_view name) {
+    std::u16string folded(name);
+    for (char16_t& unit : folded) {
+        if (unit >= u'A' && unit <= u'Z') {
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+        }
+    }
+    return folded;
+}
+
+IniLineParts splitIniLine(std::u16string_view line) {
+    const LineParts parts = split(line);
+    IniLineParts result;
+    switch (parts.kind) {
+        case LineKind::Blank:
+            result.kind = IniLineParts::Kind::Blank;
+            break;
+        case LineKind::Comment:
+            result.kind = IniLineParts::Kind::Comment;
+            break;
+        case LineKind::Header:
+            result.kind = IniLineParts::Kind::Header;
+            break;
+        case LineKind::Entry:
+            result.kind = IniLineParts::Kind::Entry;
+            break;
+    }
+    result.name = parts.name;
+    result.value = unquote(parts.value);
+    return result;
+}
+
+std::u16string sectionText(std::u16string_view section, std::span<const ProfileEntry> entries,
+                           ValueForm form) {
+    const std::u16string_view lineBreak = u"\r\n";
+    std::u16string text;
+    text += u'[';
+    text += section;
+    text += u']';
+    text += lineBreak;
+    for (const ProfileEntry& entry : entries) {
+        text += entry.key;
+        text += u'=';
+        text += storedForm(entry.value, form);
+        text += lineBreak;
+    }
+    return text;
+}
+
+IniDocument parseIni(std::u16string text) {
+    IniDocument document;
+    document.text = std::move(text);
+    addLines(document, 0);
+    return document;
+}
+
+void appendIni(IniDocument& document, std::u16string_view more) {
+    std::size_t from = document.text.size();
+    document.text += more;
+    if (!document.lines.empty() && document.lines.back().breakLength == 0) {
+        // `more` starts with the break that ends the last line.
+        const std::size_t length = breakLengthAt(document.text, from);
+        document.lines.back().breakLength = length;
+        from += length;
+    }
+    addLines(document, from);
+}
+
+std::optional<std::u16string_view> findValue(const IniDocument& document,
+                                             std::u16string_view section, std::u16string_view key) {
+    const std::optional<std::size_t> line = findKey(document, section, key);
+    if (!line) {
+        return std::nullopt;
+    }
+    return unquote(split(lineText(document, *line)).value);
+}
+
+std::optional<IniEdit> setValue(const IniDocument& document, std::u16string_view section,
+                                std::u16string_view key, std::u16string_view value,
+                                ValueForm form) {
+    const ProfileEntry only[] = {{key, value}};
+    if (auto edit = addSection(document, section, only, form)) {
+        return edit;
+    }
+    std::u16string entry(key);
+    entry += u'=';
+    entry += storedForm(value, form);
+    const std::u16string_view lineBreak = u"\r\n";
+
+    const IniSection* found = findSection(document, section);
+
+    if (const std::optional<std::size_t> existing = findEntry(*found, key)) {
+        const std::size_t index = *existing;
+        const LineParts parts = split(lineText(document, index));
+        if (unquote(parts.value) == value) {
+            return std::nullopt;
+        }
+        std::u16string line(parts.name);
+        line += u'=';
+        line += storedForm(value, form);
+        const IniLine& old = document.lines[index];
+        return replaced(document, old.start, old.start + old.length, line);
+    }
+
+    if (found->lastEntry + 1 == document.lines.size()) {
+        IniEdit edit{true, {}};
+        if (!endsWithLineBreak(document)) {
+            edit.text += lineBreak;
+        }
+        edit.text += entry;
+        edit.text += lineBreak;
+        return edit;
+    }
+    entry += lineBreak;
+    const std::size_t at = lineEnd(document, found->lastEntry);
+    return replaced(document, at, at, entry);
+}
+
+std::optional<IniEdit> addSection(const IniDocument& document, std::u16string_view section,
+                                  std::span<const ProfileEntry> entries, ValueForm form) {
+    if (findSection(document, section) != nullptr) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            if (fold(entries[i].key) == fold(entries[j].key)) {
+                return std::nullopt;  // the first of two equal keys would win; write each alone
+            }
+        }
+    }
+    IniEdit edit{true, {}};
+    if (!endsWithLineBreak(document)) {
+        edit.text += u"\r\n";
+    }
+    edit.text += sectionText(section, entries, form);
+    return edit;
+}
+
+std::optional<IniEdit> removeKey(const IniDocument& document, std::u16string_view section,
+                                 std::u16string_view key) {
+    const std::optional<std::size_t> line = findKey(document, section, key);
+    if (!line) {
+        return std::nullopt;
+    }
+    return replaced(document, document.lines[*line].start, lineEnd(document, *line), u"");
+}
+
+std::optional<IniEdit> removeSection(const IniDocument& document, std::u16string_view section) {
+    const IniSection* found = findSection(document, section);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    return replaced(document, document.lines[found->header].start,
+                    lineEnd(document, found->end - 1), u"");
+}
+
+}  // namespace yolt

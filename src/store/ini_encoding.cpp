@@ -1,0 +1,81 @@
+#include "store/ini_encoding.h"
+
+#include <algorithm>
+
+#include "platform/legacy_text.h"
+#include "platform/text.h"
+
+namespace yolt {
+namespace {
+
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+DecodedIni decodeIni(std::string_view bytes) {
+    DecodedIni decoded;
+    if (bytes.starts_with(kUtf16LeMark)) {
+        bytes.remove_prefix(kUtf16LeMark.size());
+        decoded.text = fromUtf16Le(bytes);
+        decoded.encoding = IniEncoding::Utf16Le;
+        decoded.exact = bytes.size() % 2 == 0;
+    } else if (bytes.starts_with(kUtf8Mark)) {
+        bytes.remove_prefix(kUtf8Mark.size());
+        decoded.text = toUtf16(bytes);
+        decoded.encoding = IniEncoding::Utf8WithBom;
+    } else if (bytes.empty()) {
+        decoded.encoding = newIniEncoding();
+    } else {
+        decoded.text = toUtf16(bytes);
+        decoded.encoding = IniEncoding::Utf8;
+        if (!legacyTextIsBytes() && !isWellFormed(decoded.text)) {
+            // Not UTF-8 (toUtf16 escaped some byte): a file in the ANSI code page.
+            decoded.text = decodeLegacyText(bytes);
+            decoded.encoding = IniEncoding::Legacy;
+        }
+    }
+    return decoded;
+}
+
+IniEncoding newIniEncoding() {
+    return legacyTextIsBytes() ? IniEncoding::Utf8 : IniEncoding::Utf16Le;
+}
+
+bool canHold(IniEncoding encoding, std::u16string_view text) {
+    const bool hasSurrogates = std::any_of(text.begin(), text.end(), isSurrogate);
+    if (!hasSurrogates && encoding != IniEncoding::Legacy) {
+        return true;  // plain text every Unicode encoding holds
+    }
+    switch (encoding) {
+        case IniEncoding::Utf16Le:
+            return true;
+        case IniEncoding::Utf8WithBom:
+        case IniEncoding::Utf8:
+            // Where text is bytes, toUtf8 also carries the bytes that are not UTF-8, and the
+            // file reads back through toUtf16; elsewhere the file must stay valid UTF-8.
+            return legacyTextIsBytes() ? toUtf16(toUtf8(text)) == text : isWellFormed(text);
+        case IniEncoding::Legacy:
+            return false;
+    }
+    return false;
+}
+
+std::string_view byteOrderMark(IniEncoding encoding) {
+    switch (encoding) {
+        case IniEncoding::Utf16Le:
+            return kUtf16LeMark;
+        case IniEncoding::Utf8WithBom:
+            return kUtf8Mark;
+        case IniEncoding::Utf8:
+        case IniEncoding::Legacy:
+            return {};
+    }
+    return {};
+}
+
+std::string encodeIni(IniEncoding encoding, std::u16string_view text) {
+    return encoding == IniEncoding::Utf16Le ? toUtf16Le(text) : toUtf8(text);
+}
+
+}  // namespace yolt

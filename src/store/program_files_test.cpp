@@ -1,0 +1,49 @@
+#include "store/program_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/path_separator.h"
+#include "platform/text.h"
+
+namespace yolt {
+namespace {
+
+TEST(ProgramFiles, AreNamedAfterTheProgramPathWithoutItsLastFourCharacters) {
+    struct Case {
+        std::u16string program;
+        ProgramFiles expected;
+    };
+    const Case cases[] = {
+        {u"D:\\tools\\x.exe",
+         {u"D:\\tools\\x", u"D:\\tools\\x.ini", u"D:\\tools\\x.log.ini", u"D:\\tools\\x.err.ini",
+          u"D:\\tools\\x.und.ini", u"D:\\tools\\x.lock"}},
+        {u"x.exe", {u"x", u"x.ini", u"x.log.ini", u"x.err.ini", u"x.und.ini", u"x.lock"}},
+        {u"/usr/bin/yolt",
+         {u"/usr/bin/", u"/usr/bin/.ini", u"/usr/bin/.log.ini", u"/usr/bin/.err.ini",
+          u"/usr/bin/.und.ini", u"/usr/bin/.lock"}},  // unchecked
+        {u"a.ex", {u"", u".ini", u".log.ini", u".err.ini", u".und.ini", u".lock"}},
+        {u"ab", {u"", u".ini", u".log.ini", u".err.ini", u".und.ini", u".lock"}},
+    };
+    for (const Case& c : cases) {
+        const ProgramFiles files = deriveProgramFiles(c.program);
+        EXPECT_EQ(files.basePath, c.expected.basePath) << toUtf8(c.program);
+        EXPECT_EQ(files.settings, c.expected.settings);
+        EXPECT_EQ(files.renameLog, c.expected.renameLog);
+        EXPECT_EQ(files.errorLog, c.expected.errorLog);
+        EXPECT_EQ(files.undoScratch, c.expected.undoScratch);
+        EXPECT_EQ(files.lock, c.expected.lock);
+    }
+}
+
+TEST(ProgramFiles, LiveInOneFolderUnderFiveNames) {
+    const std::u16string folder = std::u16string(u"tools") + kPathSeparator;
+    const ProgramFiles files = programFilesAt(folder + u"x");
+    EXPECT_EQ(programFolder(files), folder);
+    EXPECT_EQ(programFileNames(files),
+              (std::vector<std::u16string>{u"x.ini", u"x.log.ini", u"x.err.ini", u"x.und.ini",
+                                           u"x.lock"}));
+    EXPECT_EQ(programFolder(programFilesAt(u"x")), u".");
+}
+
+}  // namespace
+}  // namespace yolt

@@ -1,0 +1,165 @@
+#include "ui/dialog_actions.h"
+
+#include "batch/rename_run.h"
+#include "batch/undo.h"
+#include "platform/text.h"
+#include "ui/controls.h"
+#include "ui/message_box.h"
+#include "ui/resource.h"
+#include "ui/shell_open.h"
+
+namespace yolt {
+namespace {
+
+const Candidate& slot(const DialogSession& session, int index) {
+    return session.candidates.slots[static_cast<std::size_t>(index)];
+}
+
+int selectedCandidate(HWND dialog) {
+    const int index = listSelection(dialog, IDC_CANDIDATES);
+    return isCandidateIndex(index) ? index : -1;
+}
+
+void fillCombo(HWND dialog, int id, const std::vector<std::u16string>& texts) {
+    limitComboText(dialog, id, static_cast<int>(kMaxTextLength) + 1);
+    for (const std::u16string& text : texts) {
+        addComboItem(dialog, id, text);
+    }
+    selectComboItem(dialog, id, 0);
+}
+
+void setLogButtons(HWND dialog, const LogButtons& buttons) {
+    enableControl(dialog, IDC_SHOW_LOG, buttons.showLog);
+    enableControl(dialog, IDC_SHOW_ERRORS, buttons.showErrors);
+    enableControl(dialog, IDC_UNDO, buttons.undo);
+}
+
+// The run's and the undo's messages have no owner window.
+void showResult(HWND dialog, const DialogSession& session, const RunResult& result) {
+    if (result.message != RunMessage::None) {
+        showWarning(nullptr, session.files.basePath, runMessageText(result.message));
+    }
+    if (result.buttons) {
+        setLogButtons(dialog, *result.buttons);
+    }
+}
+
+// A run of the two texts; the dialog ends when it renamed something and nothing failed.
+void run(HWND dialog, DialogSession& session, const std::u16string& search,
+         const std::u16string& replace) {
+    const RunResult result = runRename({search, replace, session.paths, session.files, {}});
+    if (result.ruleError) {
+        // The rule language's messages are the dialog's own.
+        showWarning(dialog, session.files.basePath, ruleMessageText(result.ruleError->message));
+        return;
+    }
+    if (result.renamed > 0) {
+        // The dialog has no message for a settings file it cannot write; the run is done and
+        // logged all the same.
+        static_cast<void>(updateHistory(session.history, search, replace, session.files.settings));
+    }
+    showResult(dialog, session, result);
+    if (result.refusal == RunResult::Refusal::None && result.renamed > 0 && result.failed == 0 &&
+        result.trouble == LogTrouble::None) {
+        EndDialog(dialog, IDOK);
+    }
+}
+
+}  // namespace
+
+void loadTables(HWND dialog, DialogSession& session) {
+    session.candidates = loadCandidates(session.files.settings);
+    for (int i = 0; i < kCandidateCount; ++i) {
+        addListLine(dialog, IDC_CANDIDATES, candidateLine(i, slot(session, i)));
+    }
+    setListSelection(dialog, IDC_CANDIDATES, 0);
+    session.history = loadHistory(session.files.settings);
+    fillCombo(dialog, IDC_FIND, shownSearches(session.history));
+    fillCombo(dialog, IDC_REPLACE, shownReplacements(session.history));
+}
+
+void initLogButtons(HWND dialog, const DialogSession& session) {
+    const LogButtons buttons = logButtonsFor(session.files);
+    if (!buttons.showLog) {
+        enableControl(dialog, IDC_SHOW_LOG, false);
+    }
+    if (!buttons.showErrors) {
+        enableControl(dialog, IDC_SHOW_ERRORS, false);
+    }
+    if (!buttons.undo) {
+        enableControl(dialog, IDC_UNDO, false);
+    }
+}
+
+void okCommand(HWND dialog, DialogSession& session) {
+    std::u16string search = controlText(dialog, IDC_FIND);
+    std::u16string replace = controlText(dialog, IDC_REPLACE);
+    const int selected = selectedCandidate(dialog);
+    if (search.empty() && replace.empty() && selected >= 0) {
+        search = slot(session, selected).search;
+        replace = slot(session, selected).replace;
+    }
+    if (!session.paths.empty() && (!search.empty() || !replace.empty())) {
+        run(dialog, session, search, replace);
+    }
+}
+
+void runCandidate(HWND dialog, DialogSession& session, int index) {
+    if (!isCandidateIndex(index) || session.paths.empty() || slot(session, index).empty()) {
+        return;
+    }
+    const Candidate candidate = slot(session, index);
+    run(dialog, session, candidate.search, candidate.replace);
+}
+
+void undoCommand(HWND dialog, DialogSession& session) {
+    showResult(dialog, session, undoLast({session.files, {}}));
+}
+
+void showLog(HWND dialog, const DialogSession& session) {
+    openForUser(dialog, session.files.renameLog);
+}
+
+void showErrors(HWND dialog, const DialogSession& session) {
+    openForUser(dialog, session.files.errorLog);
+}
+
+void editCandidate(HWND dialog, const DialogSession& session) {
+    const int index = selectedCandidate(dialog);
+    if (index < 0) {
+        return;
+    }
+    setControlText(dialog, IDC_FIND, slot(session, index).search);
+    setControlText(dialog, IDC_REPLACE, slot(session, index).replace);
+}
+
+// The settings file may not be writable (a read-only folder); the dialog has no message for
+// that, and the list shows the slot as the user left it for as long as the dialog is open.
+void registerCandidate(HWND dialog, DialogSession& session) {
+    const int index = selectedCandidate(dialog);
+    if (index < 0) {
+        return;
+    }
+    static_cast<void>(registerCandidate(
+        session.candidates, index,
+        {controlText(dialog, IDC_FIND), controlText(dialog, IDC_REPLACE)}, session.files.settings));
+    replaceListLine(dialog, IDC_CANDIDATES, index, candidateLine(index, slot(session, index)));
+}
+
+void deleteCandidate(HWND dialog, DialogSession& session) {
+    const int index = selectedCandidate(dialog);
+    if (index < 0) {
+        return;
+    }
+    static_cast<void>(deleteCandidate(session.candidates, index, session.files.settings));
+    replaceListLine(dialog, IDC_CANDIDATES, index, candidateLine(index, slot(session, index)));
+}
+
+void clearHistoryCommand(HWND dialog, DialogSession& session) {
+    // As with the candidates, a settings file that cannot be written has no message of its own.
+    static_cast<void>(clearHistory(session.history, session.files.settings));
+    resetCombo(dialog, IDC_FIND);
+    resetCombo(dialog, IDC_REPLACE);
+}
+
+}  // namespace yolt

@@ -1,0 +1,35 @@
+// What the dialog's buttons, its candidate list and its keys do: each turns the controls into a
+// request for the core and shows what the core gives back.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/dialog_session.h"
+
+namespace yolt {
+
+// Fills the candidate list and the two combo boxes from the session's tables (loaded first).
+void loadTables(HWND dialog, DialogSession& session);
+
+// Disables the log and undo buttons whose files are not there; never enables anything (the
+// buttons start enabled).
+void initLogButtons(HWND dialog, const DialogSession& session);
+
+// OK: the typed texts (or, when both are empty, the selected candidate's) are run.
+void okCommand(HWND dialog, DialogSession& session);
+// A double-click on a candidate, or its digit typed in the list: runs that slot.
+void runCandidate(HWND dialog, DialogSession& session, int index);
+
+void undoCommand(HWND dialog, DialogSession& session);
+void showLog(HWND dialog, const DialogSession& session);
+void showErrors(HWND dialog, const DialogSession& session);
+
+// "編集", "登録", "削除": act on the selected line, if any.
+void editCandidate(HWND dialog, const DialogSession& session);
+void registerCandidate(HWND dialog, DialogSession& session);
+void deleteCandidate(HWND dialog, DialogSession& session);
+
+// "履歴クリア".
+void clearHistoryCommand(HWND dialog, DialogSession& session);
+
+}  // namespace yolt
