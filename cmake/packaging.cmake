@@ -1,0 +1,71 @@
+# What a user gets: `cmake --install` lays the files out, and CPack wraps exactly those files,
+# as a Debian package of the command line (Linux) or a zip of both programs (Windows).
+
+set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${packaging_dir})
+
+if(WIN32)
+    # Both programs keep their settings beside themselves, so everything sits in one flat folder.
+    install(TARGETS yolt yolt_cli RUNTIME DESTINATION .)
+
+    # Plain text with CRLF line ends, so that any Windows editor shows it as written.
+    set(texts README.md README.txt LICENSE LICENSE.txt)
+    while(texts)
+        list(POP_FRONT texts source target)
+        file(READ ${PROJECT_SOURCE_DIR}/${source} content)
+        string(REPLACE "\n" "\r\n" content "${content}")
+        file(WRITE ${packaging_dir}/${target} "${content}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${source})
+        install(FILES ${packaging_dir}/${target} DESTINATION .)
+    endwhile()
+
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+else()
+    include(GNUInstallDirs)
+    install(TARGETS yolt_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+    # gzip -n leaves out the name and time stamp, so the same page gives the same bytes.
+    add_custom_command(
+        OUTPUT ${packaging_dir}/yolt.1.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/yolt.1 ${packaging_dir}/yolt.1
+        COMMAND gzip -n -9 -f ${packaging_dir}/yolt.1
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/yolt.1
+        COMMENT "Compressing the man page"
+        VERBATIM)
+    add_custom_target(yolt_man_page ALL DEPENDS ${packaging_dir}/yolt.1.gz)
+    install(FILES ${packaging_dir}/yolt.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/yolt.bash-completion
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME yolt)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_PACKAGE_DESCRIPTION
+        "Yolt renames every file under the given files and folders by a search
+text and a replacement text. A plain search text replaces its first
+occurrence in each name; texts that begin with \\ or : insert, replace,
+delete or move characters by position, counted from the start or the end
+of the name. A preview shows exactly what a run would do. Each run is
+logged, so the last one can be undone, and undoing again redoes it.
+
+This package holds the command line, yolt.")
+endif()
+
+set(YOLT_PACKAGE_MAINTAINER "The Yolt developers <yolt@example.org>"
+    CACHE STRING "Maintainer named in the packages")
+
+set(CPACK_PACKAGE_NAME yolt)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Yolt developers")
+set(CPACK_PACKAGE_CONTACT ${YOLT_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rename many files in one go, with undo")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+
+include(CPack)
