@@ -29,24 +29,46 @@ std::u16string shownInLog(std::u16string_view path) {
 
 }  // namespace
 
-bool RunJournal::write(const RenameRecord& record) {
-    const ProfileEntry entries[] = {{kOldKey, record.oldPath}, {kNewKey, record.newPath}};
+std::string RunJournal::bytesOf(std::size_t first, std::deque<Waiting>& waiting) {
+    std::string bytes;
+    for (Waiting& record : waiting) {
+        const std::size_t start = bytes.size();
+        LogFile::appendHeader(bytes, decimalName(static_cast<int>(first++)));
+        bytes += record.entries;
+        record.size = bytes.size() - start;
+    }
+    return bytes;
+}
+
+bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     if (damaged_) {
-        return false;  // the next record would take the number of the one left behind
+        return false;  // the next record would take the number of one left behind
     }
-    const std::u16string section = decimalName(count_);
+    std::deque<Waiting> added;
+    for (const PlannedRename& rename : renames) {
+        const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
+        LogFile::appendEntries(added.emplace_back().entries, entries);
+    }
+    const std::string bytes = bytesOf(count_ + waiting_.size(), added);
     if (log_) {
-        before_ = log_->size();
-        return log_->add(section, entries);
+        if (!log_->add(bytes)) {
+            return false;
+        }
+    } else {
+        FileRead old = readWholeFile(files_.renameLog);
+        if (old.status == FileRead::Status::Unreadable) {
+            return false;  // it could not be given back if no rename were made
+        }
+        log_ = LogFile::replace(files_.renameLog, bytes);
+        if (!log_) {
+            return false;
+        }
+        hadPrevious_ = old.status == FileRead::Status::Read;
+        previous_ = std::move(old.bytes);
+        keptSize_ = log_->size() - bytes.size();
     }
-    FileRead old = readWholeFile(files_.renameLog);
-    if (old.status == FileRead::Status::Unreadable) {
-        return false;  // it could not be given back if this rename failed
-    }
-    previous_ =
-        old.status == FileRead::Status::Read ? std::optional(std::move(old.bytes)) : std::nullopt;
-    log_ = LogFile::replace(files_.renameLog, section, entries);
-    return log_.has_value();
+    waiting_.insert(waiting_.end(), added.begin(), added.end());
+    return true;
 }
 
 void RunJournal::keep() {
@@ -55,27 +77,47 @@ void RunJournal::keep() {
         [[maybe_unused]] const bool gone = deleteFile(files_.undoScratch);  // usually absent
         previous_.reset();
     }
+    keptSize_ += waiting_.front().size;
+    waiting_.pop_front();
     ++count_;
 }
 
 void RunJournal::takeBack() {
-    if (count_ > 0) {
-        damaged_ = damaged_ || !log_->truncate(before_);
-        return;
+    waiting_.pop_front();
+    damaged_ = damaged_ || !rewriteWaiting();
+}
+
+// Cuts the log back to the last kept record and writes the waiting ones again, numbered on.
+bool RunJournal::rewriteWaiting() {
+    if (!log_->truncate(keptSize_)) {
+        return false;
     }
-    log_.reset();
-    const bool restored =
-        previous_ ? replaceWholeFile(files_.renameLog, *previous_) : deleteFile(files_.renameLog);
-    damaged_ = damaged_ || !restored;
+    const std::string bytes = bytesOf(count_, waiting_);
+    if (bytes.empty() || !log_->add(bytes)) {
+        waiting_.clear();
+    }
+    // Whether or not they could be written again, the log ends with the last kept record: the
+    // renames to come write their records ahead anew.
+    return true;
 }
 
 bool RunJournal::finish() {
-    if (!log_ || count_ == 0) {
+    if (!log_) {
         return true;
+    }
+    if (count_ == 0) {
+        log_.reset();
+        return hadPrevious_ ? replaceWholeFile(files_.renameLog, *previous_)
+                            : deleteFile(files_.renameLog);
+    }
+    waiting_.clear();
+    if (!damaged_ && !log_->truncate(keptSize_)) {
+        damaged_ = true;
     }
     const std::u16string count = decimalName(count_);
     const ProfileEntry entries[] = {{kCountName, count}};
-    return log_->add(kCountName, entries) && log_->flush();
+    // Records left behind after the kept ones lie beyond the count, where no reader looks.
+    return log_->add(LogFile::encode(kCountName, entries)) && log_->flush();
 }
 
 bool ErrorLog::add(const RenameRecord& record, Failure failure) {
@@ -90,7 +132,7 @@ bool ErrorLog::add(const RenameRecord& record, Failure failure) {
     const std::string_view name = failureName(failure);
     const std::u16string reason(name.begin(), name.end());
     const ProfileEntry entries[] = {{kOldKey, oldPath}, {kNewKey, newPath}, {kReasonKey, reason}};
-    if (!log_->add(decimalName(count_), entries)) {
+    if (!log_->add(LogFile::encode(decimalName(count_), entries))) {
         if (count_ == 0) {
             log_.reset();
             [[maybe_unused]] const bool removed = deleteFile(path_);  // best effort: it is empty

@@ -1,18 +1,59 @@
 #include "batch/log_file.h"
 
+#include "platform/text.h"
+#include "store/ini_encoding.h"
+
 namespace yolt {
+
 namespace {
 
-std::string recordBytes(std::u16string_view section, std::span<const ProfileEntry> entries) {
-    return encodeIni(newIniEncoding(), sectionText(section, entries, ValueForm::Bare));
+// Logs hold thousands of records: where the encoding is UTF-8 they go straight to bytes.
+bool writesUtf8() {
+    return newIniEncoding() == IniEncoding::Utf8;
 }
 
 }  // namespace
 
-std::optional<LogFile> LogFile::replace(const std::u16string& path, std::u16string_view section,
-                                        std::span<const ProfileEntry> entries) {
+std::string LogFile::encode(std::u16string_view section, std::span<const ProfileEntry> entries) {
+    std::string bytes;
+    appendHeader(bytes, section);
+    appendEntries(bytes, entries);
+    return bytes;
+}
+
+void LogFile::appendHeader(std::string& out, std::u16string_view section) {
+    if (!writesUtf8()) {
+        out += encodeIni(newIniEncoding(), sectionText(section, {}, ValueForm::Bare));
+        return;
+    }
+    out += '[';
+    appendUtf8(out, section);
+    out += "]\r\n";
+}
+
+void LogFile::appendEntries(std::string& out, std::span<const ProfileEntry> entries) {
+    if (!writesUtf8()) {
+        const std::u16string text = sectionText(u"", entries, ValueForm::Bare);
+        out += encodeIni(newIniEncoding(), std::u16string_view(text).substr(4));  // after "[]\r\n"
+        return;
+    }
+    std::size_t size = out.size();
+    for (const ProfileEntry& entry : entries) {
+        size += entry.key.size() + entry.value.size() + 5;
+    }
+    out.reserve(size);  // the usual size, where the text is ASCII
+    for (const ProfileEntry& entry : entries) {
+        const bool quoted = isStoredQuoted(entry.value, ValueForm::Bare);
+        appendUtf8(out, entry.key);
+        out += quoted ? "=\"" : "=";
+        appendUtf8(out, entry.value);
+        out += quoted ? "\"\r\n" : "\r\n";
+    }
+}
+
+std::optional<LogFile> LogFile::replace(const std::u16string& path, std::string_view records) {
     std::string bytes(byteOrderMark(newIniEncoding()));
-    bytes += recordBytes(section, entries);
+    bytes += records;
     std::optional<AppendFile> file = AppendFile::replace(path, bytes);
     if (!file) {
         return std::nullopt;
@@ -26,10 +67,6 @@ std::optional<LogFile> LogFile::create(const std::u16string& path) {
         return std::nullopt;
     }
     return LogFile(std::move(*file));
-}
-
-bool LogFile::add(std::u16string_view section, std::span<const ProfileEntry> entries) {
-    return file_.append(recordBytes(section, entries));
 }
 
 }  // namespace yolt

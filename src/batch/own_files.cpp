@@ -31,6 +31,11 @@ bool OwnFiles::isOwnName(std::u16string_view name) const {
     if (isScratchFileName(name)) {
         return true;
     }
+    // Most names differ in length from all of them, and letter case does not change length.
+    if (std::none_of(names_.begin(), names_.end(),
+                     [&](const std::u16string& own) { return own.size() == name.size(); })) {
+        return false;
+    }
     const std::u16string identity = nameIdentity(name);
     return std::find(names_.begin(), names_.end(), identity) != names_.end();
 }

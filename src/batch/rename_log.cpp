@@ -63,7 +63,7 @@ RenameLog readRenameLog(const std::u16string& path) {
         [&](std::u16string_view name) {
             current = nullptr;
             inCount = false;
-            if (foldName(name) == u"n") {
+            if (sameName(name, u"n")) {
                 inCount = !countSeen;
                 countSeen = true;
                 return;
@@ -81,12 +81,11 @@ RenameLog readRenameLog(const std::u16string& path) {
             }
         },
         [&](std::u16string_view key, std::u16string_view value) {
-            const std::u16string folded = foldName(key);
-            if (inCount && folded == u"n" && !count) {
+            if (inCount && sameName(key, u"n") && !count) {
                 count = bufferValue(value);
-            } else if (current != nullptr && folded == u"old" && !current->oldPath) {
+            } else if (current != nullptr && sameName(key, u"old") && !current->oldPath) {
                 current->oldPath = bufferValue(value);
-            } else if (current != nullptr && folded == u"new" && !current->newPath) {
+            } else if (current != nullptr && sameName(key, u"new") && !current->newPath) {
                 current->newPath = bufferValue(value);
             }
         });

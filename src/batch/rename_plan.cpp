@@ -45,8 +45,14 @@ std::optional<RenamePlan> planRename(const RenameRule& rule, const std::u16strin
 }
 
 bool isLoggable(std::u16string_view path) {
-    return path.find_first_of(u"\r\n") == std::u16string_view::npos &&
-           canHold(newIniEncoding(), path);
+    bool surrogates = false;
+    for (const char16_t unit : path) {
+        if (unit == u'\r' || unit == u'\n') {
+            return false;
+        }
+        surrogates = surrogates || isSurrogate(unit);
+    }
+    return !surrogates || canHold(newIniEncoding(), path);
 }
 
 }  // namespace yolt

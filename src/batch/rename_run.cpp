@@ -18,6 +18,14 @@ struct RunLogs {
     ErrorLog errors;
 };
 
+// What to do with one collected path, decided before anything on disk is touched.
+struct Step {
+    enum class Kind { NotTarget, Fail, Rename };
+    Kind kind = Kind::NotTarget;
+    std::u16string newPath;
+    Failure failure = Failure::None;
+};
+
 // The loop both the run and the preview go through; `logs` is null for the preview.
 class RenameLoop {
   public:
@@ -26,57 +34,94 @@ class RenameLoop {
         : request_(request), rule_(rule), disk_(disk), logs_(logs), result_(result) {}
 
     void run() {
-        RunResult& result = result_;
         own_ = OwnFiles(request_.files, disk_);
         FileList list;
         for (const std::u16string& path : request_.paths) {
             collectFiles(disk_, own_, path, list);
         }
         if (list.full()) {
-            result.refusal = RunResult::Refusal::TooManyFiles;
-            result.message = RunMessage::TooManyFiles;
+            result_.refusal = RunResult::Refusal::TooManyFiles;
+            result_.message = RunMessage::TooManyFiles;
             return;
         }
+        paths_ = &list.entries;
+        steps_.reserve(list.entries.size());
         for (const CollectedPath& entry : list.entries) {
+            steps_.push_back(stepFor(entry));
+        }
+        result_.outcomes.reserve(list.entries.size());
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
             if (request_.stopRequested && request_.stopRequested()) {
-                result.interrupted = true;
+                result_.interrupted = true;
                 break;
             }
-            step(entry);
+            carryOut(i);
         }
         if (logs_ != nullptr && !logs_->journal.finish()) {
-            result.trouble = LogTrouble::CountNotWritten;
+            result_.trouble = LogTrouble::CountNotWritten;
         }
-        if (result.failed > 0 || result.trouble != LogTrouble::None) {
-            result.message = RunMessage::Errors;
-        } else if (result.renamed == 0) {
-            result.message = RunMessage::NothingFound;
+        if (result_.failed > 0 || result_.trouble != LogTrouble::None) {
+            result_.message = RunMessage::Errors;
+        } else if (result_.renamed == 0) {
+            result_.message = RunMessage::NothingFound;
         }
     }
 
   private:
-    void step(const CollectedPath& entry) {
+    Step stepFor(const CollectedPath& entry) {
         if (entry.unreadableFolder) {
-            return finish({entry.path, entry.path, Failure::UnreadableFolder});
+            return {Step::Kind::Fail, entry.path, Failure::UnreadableFolder};
         }
         std::optional<RenamePlan> plan = planRename(rule_, entry.path);
         if (!plan) {
-            ++result_.notTarget;
-            return;
+            return {};
         }
-        Failure failure = plan->failure;
-        if (failure == Failure::None && own_.holds(plan->newPath, disk_)) {
-            failure = Failure::OwnFile;
+        if (plan->failure == Failure::None && own_.holds(plan->newPath, disk_)) {
+            plan->failure = Failure::OwnFile;
         }
-        if (failure == Failure::None) {
-            failure = rename(entry.path, plan->newPath);
-        }
-        finish({entry.path, std::move(plan->newPath), failure});
+        const Step::Kind kind =
+            plan->failure == Failure::None ? Step::Kind::Rename : Step::Kind::Fail;
+        return {kind, std::move(plan->newPath), plan->failure};
     }
 
-    Failure rename(const std::u16string& from, const std::u16string& to) {
-        if (logs_ != nullptr && !logs_->journal.write({from, to})) {
-            return Failure::LogWriteFailed;
+    // The step's paths go to its outcome: no later step looks at them.
+    void carryOut(std::size_t index) {
+        Step& step = steps_[index];
+        std::u16string& path = (*paths_)[index].path;
+        switch (step.kind) {
+            case Step::Kind::NotTarget:
+                ++result_.notTarget;
+                return;
+            case Step::Kind::Fail:
+                return finish({std::move(path), std::move(step.newPath), step.failure});
+            case Step::Kind::Rename:
+                break;
+        }
+        const Failure failure = rename(index);
+        finish({std::move(path), std::move(step.newPath), failure});
+    }
+
+    // The renames from `index` on, as many as a batch of the journal holds.
+    std::vector<PlannedRename> renamesFrom(std::size_t index) const {
+        std::vector<PlannedRename> renames;
+        for (std::size_t i = index; i < steps_.size() && renames.size() < RunJournal::kBatch; ++i) {
+            if (steps_[i].kind == Step::Kind::Rename) {
+                renames.push_back({(*paths_)[i].path, steps_[i].newPath});
+            }
+        }
+        return renames;
+    }
+
+    Failure rename(std::size_t index) {
+        const std::u16string& from = (*paths_)[index].path;
+        const std::u16string& to = steps_[index].newPath;
+        if (logs_ != nullptr && logs_->journal.waiting() == 0) {
+            const std::vector<PlannedRename> batch = renamesFrom(index);
+            // Where a batch cannot be written (a full disk), its first record alone may be.
+            if (!logs_->journal.writeAhead(batch) &&
+                !logs_->journal.writeAhead(std::span(batch).first(1))) {
+                return Failure::LogWriteFailed;
+            }
         }
         const Failure failure = disk_.rename(from, to);
         if (logs_ != nullptr) {
@@ -120,6 +165,8 @@ class RenameLoop {
     RunLogs* logs_;
     RunResult& result_;
     OwnFiles own_;
+    std::vector<CollectedPath>* paths_ = nullptr;
+    std::vector<Step> steps_;
     RenameOverlay overlay_;
     std::size_t noted_ = 0;  // outcomes taken into the overlay
 };

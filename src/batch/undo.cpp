@@ -27,13 +27,13 @@ class Undo {
         : files_(request.files), request_(request), disk_(disk), result_(result) {}
 
     void run() {
-        const RenameLog log = readRenameLog(files_.renameLog);
+        RenameLog log = readRenameLog(files_.renameLog);
         if (log.status == RenameLog::Status::Unreadable) {
             result_.trouble = LogTrouble::LogUnreadable;
             result_.message = RunMessage::Errors;
             return;
         }
-        // The scratch file outlives only an undo that was cut short: its files may be back.
+        // The scratch file outlives only an undo that was cut short, whose files may be back.
         const bool resuming = disk_.exists(files_.undoScratch);
         [[maybe_unused]] const bool removed = deleteFile(files_.errorLog);  // often there is none
         if (log.status == RenameLog::Status::Missing) {
@@ -41,18 +41,19 @@ class Undo {
             return;
         }
         own_ = OwnFiles(files_, disk_);
+        // Made before the first rename, so that an undo cut short leaves it behind.
         scratch_ = LogFile::create(files_.undoScratch);
-        redoWritten_ = scratch_.has_value();
+        written_ = scratch_.has_value();
         ErrorLog errors(files_.errorLog);
-        for (std::size_t i = 0; i < log.records.size(); ++i) {
+        result_.outcomes.reserve(log.records.size());
+        for (RenameRecord& record : log.records) {
             if (request_.stopRequested && request_.stopRequested()) {
                 result_.interrupted = true;
                 break;
             }
-            const bool unfinishedLast = !log.finished && i + 1 == log.records.size();
-            const RenameRecord& record = log.records[i];
-            FileOutcome outcome{record.newPath, record.oldPath, Failure::None};
-            switch (stepFor(outcome, resuming, unfinishedLast)) {
+            FileOutcome outcome{std::move(record.newPath), std::move(record.oldPath),
+                                Failure::None};
+            switch (stepFor(outcome, resuming, !log.finished)) {
                 case Step::PassOver:
                     continue;
                 case Step::AlreadyBack:
@@ -65,7 +66,14 @@ class Undo {
                     break;
             }
             if (outcome.renamed()) {
-                keepReversal(outcome);
+                const ProfileEntry entries[] = {{kOldKey, outcome.path},
+                                                {kNewKey, outcome.newPath}};
+                LogFile::appendHeader(reversal_, decimalName(result_.renamed));
+                LogFile::appendEntries(reversal_, entries);
+                if (reversal_.size() >= kChunk) {
+                    writeReversal();
+                }
+                ++result_.renamed;
             } else {
                 ++result_.failed;
                 static_cast<void>(errors.add({outcome.path, outcome.newPath}, outcome.failure));
@@ -77,32 +85,34 @@ class Undo {
 
   private:
     // `outcome` goes from the name the run gave (path) back to the original name (newPath).
-    Step stepFor(const FileOutcome& outcome, bool resuming, bool unfinishedLast) {
+    // `resuming`: an undo was cut short, so a file may be back already. `unfinished`: the run
+    // was cut short, so a rename may never have happened.
+    Step stepFor(const FileOutcome& outcome, bool resuming, bool unfinished) {
         if (own_.holds(outcome.path, disk_) || own_.holds(outcome.newPath, disk_)) {
             return Step::Refuse;
         }
-        if ((!resuming && !unfinishedLast) || !disk_.exists(outcome.newPath)) {
+        if ((!resuming && !unfinished) || !disk_.exists(outcome.newPath)) {
             return Step::Rename;
         }
         if (!disk_.exists(outcome.path)) {
-            // Back under its original name: put back by the undo that was cut short, or never
-            // renamed by the run that was.
+            // Under its original name: put back by the undo that was cut short, or never renamed
+            // by the run that was.
             return resuming ? Step::AlreadyBack : Step::PassOver;
         }
-        // Both names are taken: the run's last rename, cut short, never happened.
-        return unfinishedLast ? Step::PassOver : Step::Rename;
+        // Both names are taken: a rename of the run cut short that never happened (its target
+        // was there before), or a name taken since, which the rename reports.
+        return unfinished ? Step::PassOver : Step::Rename;
     }
 
-    void keepReversal(const FileOutcome& outcome) {
-        const ProfileEntry entries[] = {{kOldKey, outcome.path}, {kNewKey, outcome.newPath}};
-        redoWritten_ = redoWritten_ && scratch_->add(decimalName(result_.renamed), entries);
-        ++result_.renamed;
+    // The records written so far go to the scratch file, a chunk at a time.
+    void writeReversal() {
+        written_ = written_ && scratch_->add(reversal_);
+        reversal_.clear();
     }
 
     void finish() {
         if (result_.interrupted) {
-            // The log stays and so does the scratch file: the next undo finishes this one.
-            scratch_.reset();
+            // The log stays, and so does the scratch file: the next undo finishes this one.
         } else if (result_.renamed == 0) {
             scratch_.reset();
             [[maybe_unused]] const bool noLog = deleteFile(files_.renameLog);
@@ -110,10 +120,12 @@ class Undo {
         } else {
             const std::u16string count = decimalName(result_.renamed);
             const ProfileEntry entries[] = {{kCountName, count}};
-            redoWritten_ = redoWritten_ && scratch_->add(kCountName, entries) && scratch_->flush();
+            reversal_ += LogFile::encode(kCountName, entries);
+            writeReversal();
+            const bool written = written_ && scratch_->flush();
             scratch_.reset();
             // Until the reversal is whole the log stays, and the scratch file with it.
-            if (!redoWritten_ || !replaceFile(files_.undoScratch, files_.renameLog)) {
+            if (!written || !replaceFile(files_.undoScratch, files_.renameLog)) {
                 result_.trouble = LogTrouble::RedoNotWritten;
             }
         }
@@ -128,7 +140,11 @@ class Undo {
     RunResult& result_;
     OwnFiles own_;
     std::optional<LogFile> scratch_;
-    bool redoWritten_ = false;
+    bool written_ = false;  // every record so far is in the scratch file
+    // The records of the reversal not yet written: they matter only once the reversal is whole,
+    // so they go to the scratch file in chunks.
+    static constexpr std::size_t kChunk = 64 * 1024;
+    std::string reversal_;
 };
 
 }  // namespace

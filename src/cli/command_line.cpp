@@ -41,8 +41,7 @@ int runConversion(const Options& options, const ProgramFiles& files, Conversion 
         path = absolutePath(path);
         // A typo would otherwise only show as "nothing found", with no word of which path.
         if (pathKind(path) == PathKind::Missing) {
-            return failWith(kExitUsage,
-                            "no such file or folder: " + toUtf8(displayName(path)));
+            return failWith(kExitUsage, "no such file or folder: " + toUtf8(displayName(path)));
         }
     }
     if (!options.dryRun && !makeFolderFor(files.basePath)) {

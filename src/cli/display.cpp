@@ -1,5 +1,7 @@
 #include "cli/display.h"
 
+#include <algorithm>
+
 #include "platform/native_path.h"
 #include "platform/text.h"
 
@@ -67,6 +69,15 @@ std::u16string displayName(std::u16string_view text) {
         return u"\"" + shown + u"\"";
     }
     return shown;
+}
+
+void appendDisplayName(std::string& out, std::u16string_view text) {
+    // Most names need no escape and no quotes: they go to bytes as they are.
+    const bool plain = !text.empty() && !isBlank(text.front()) && !isBlank(text.back()) &&
+                       std::none_of(text.begin(), text.end(), [](char16_t unit) {
+                           return isControl(unit) || isSurrogate(unit);
+                       });
+    appendUtf8(out, plain ? text : std::u16string_view(displayName(text)));
 }
 
 }  // namespace yolt::cli

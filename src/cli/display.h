@@ -14,4 +14,7 @@ std::u16string displayText(std::u16string_view text);
 // escape, so that where a name starts and ends stays visible.
 std::u16string displayName(std::u16string_view text);
 
+// displayName(text) as UTF-8, added at the end of `out`.
+void appendDisplayName(std::string& out, std::u16string_view text);
+
 }  // namespace yolt::cli

@@ -50,11 +50,14 @@ void printJsonFile(const FileOutcome& file) {
 }
 
 void printTextFile(const Report& report, const FileOutcome& file) {
-    std::string line = toUtf8(displayName(file.path));
+    std::string line;
+    line.reserve(file.path.size() + 64);
+    appendDisplayName(line, file.path);
     if (file.failure != Failure::UnreadableFolder) {
         line += " → ";
     }
-    const std::string newName = toUtf8(displayName(namePart(file.newPath)));
+    std::string newName;
+    appendDisplayName(newName, namePart(file.newPath));
     if (file.renamed()) {
         line += painted(report, kGreen, newName);
     } else {
@@ -64,7 +67,8 @@ void printTextFile(const Report& report, const FileOutcome& file) {
         }
         line += "  " + painted(report, kRed, failed + failureReason(file.failure));
     }
-    writeText(Stream::Output, line + "\n");
+    line += '\n';
+    writeText(Stream::Output, line);
 }
 
 void printJsonSummary(const Report& report, const RunResult& result) {

@@ -15,7 +15,7 @@
 namespace yolt {
 namespace {
 
-constexpr std::string_view kScratchPrefix = ".yolt-";
+constexpr std::string_view kScratchPrefix = ".yolt-";  // isScratchFileName knows it too
 
 // Closes the descriptor when it goes out of scope, unless released.
 struct Descriptor {
@@ -148,7 +148,7 @@ bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
 }
 
 bool isScratchFileName(std::u16string_view name) {
-    return name.starts_with(toUtf16(kScratchPrefix));
+    return name.starts_with(u".yolt-");
 }
 
 std::optional<AppendFile> AppendFile::open(const std::u16string& path) {

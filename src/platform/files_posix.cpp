@@ -33,8 +33,13 @@ bool renameByLink(const std::string& from, const std::string& to) {
 }
 
 RenameError renameFile(const std::u16string& from, const std::u16string& to) {
-    const std::string source = toUtf8(from);
-    const std::string target = toUtf8(to);
+    // Kept from call to call: a run renames thousands of files, one after another.
+    thread_local std::string source;
+    thread_local std::string target;
+    source.clear();
+    target.clear();
+    appendUtf8(source, from);
+    appendUtf8(target, to);
     // RENAME_NOREPLACE refuses a path renamed to itself; Windows lets it succeed untouched.
     if (source == target) {
         return exists(source) ? RenameError::None : RenameError::Missing;
@@ -66,7 +71,7 @@ bool replaceFile(const std::u16string& from, const std::u16string& to) {
 }
 
 bool fitsNameLimit(std::u16string_view name) {
-    return toUtf8(name).size() <= NAME_MAX;
+    return utf8Size(name) <= NAME_MAX;
 }
 
 bool deleteFile(const std::u16string& path) {

@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace yolt {
 namespace {
 
@@ -92,6 +94,17 @@ std::u16string toUtf16(std::string_view bytes) {
     std::u16string out(bytes.size(), u'\0');
     char16_t* next = out.data();
     while (!bytes.empty()) {
+        // Runs of ASCII, the most of most texts, go unit for byte.
+        std::size_t ascii = 0;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
+            ++ascii;
+        }
+        next = std::transform(bytes.begin(), bytes.begin() + ascii, next,
+                              [](char byte) { return static_cast<char16_t>(byte); });
+        bytes.remove_prefix(ascii);
+        if (bytes.empty()) {
+            break;
+        }
         if (static_cast<unsigned char>(bytes[0]) < 0x80) {
             *next++ = static_cast<char16_t>(bytes[0]);
             bytes.remove_prefix(1);
@@ -118,10 +131,30 @@ std::u16string toUtf16(std::string_view bytes) {
 }
 
 std::string toUtf8(std::u16string_view text) {
-    // Every unit gives at most three bytes (a pair of two gives four), so the result is written
-    // in place and cut to size.
-    std::string out(text.size() * 3, '\0');
-    char* next = out.data();
+    std::string out;
+    appendUtf8(out, text);
+    return out;
+}
+
+void appendUtf8(std::string& out, std::u16string_view text) {
+    // Names are mostly ASCII, which takes a byte a unit.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] < 0x80) {
+        ++ascii;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + ascii);
+    std::transform(text.begin(), text.begin() + ascii, out.begin() + start,
+                   [](char16_t unit) { return static_cast<char>(unit); });
+    text.remove_prefix(ascii);
+    if (text.empty()) {
+        return;
+    }
+    // Every other unit gives at most three bytes (a pair of two gives four), so the rest is
+    // written in place and cut to size.
+    const std::size_t middle = out.size();
+    out.resize(middle + text.size() * 3);
+    char* next = out.data() + middle;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit < 0x80) {
@@ -137,7 +170,24 @@ std::string toUtf8(std::u16string_view text) {
         }
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
-    return out;
+}
+
+std::size_t utf8Size(std::u16string_view text) {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit < 0x80) {
+            size += 1;
+        } else if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+            size += 4;
+            ++i;
+        } else if (unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF) {
+            size += 1;
+        } else {
+            size += unit < 0x800 ? 2 : 3;
+        }
+    }
+    return size;
 }
 
 std::string toWtf8(std::u16string_view text) {

@@ -42,6 +42,12 @@ std::u16string toUtf16(std::string_view bytes);
 // its three-byte generalised UTF-8 form.
 std::string toUtf8(std::u16string_view text);
 
+// toUtf8(text) added at the end of `out`.
+void appendUtf8(std::string& out, std::u16string_view text);
+
+// The size of toUtf8(text), without making it.
+std::size_t utf8Size(std::u16string_view text);
+
 // UTF-16 to bytes and back for any UTF-16 text, escapes included: every lone surrogate takes
 // its three-byte form (WTF-8). For handing texts through libraries that take byte strings.
 std::string toWtf8(std::u16string_view text);

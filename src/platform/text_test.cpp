@@ -44,6 +44,7 @@ TEST(Text, EveryByteStringRoundTripsExactly) {
             b = static_cast<char>(round % 2 ? value : 0x80 | (value & 0x7F));
         }
         ASSERT_EQ(toUtf8(toUtf16(bytes)), bytes);
+        ASSERT_EQ(utf8Size(toUtf16(bytes)), bytes.size());
     }
 }
 

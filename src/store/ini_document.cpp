@@ -142,8 +142,7 @@ std::optional<std::size_t> findKey(const IniDocument& document, std::u16string_v
 }
 
 std::u16string storedForm(std::u16string_view value, ValueForm form) {
-    const bool blankAtEnd = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
-    if (form == ValueForm::Quoted || blankAtEnd || unquote(value).size() != value.size()) {
+    if (isStoredQuoted(value, form)) {
         std::u16string quoted;
         quoted.reserve(value.size() + 2);
         quoted += u'"';
@@ -177,6 +176,20 @@ std::u16string foldName(std::u16string_view name) {
         }
     }
     return folded;
+}
+
+bool sameName(std::u16string_view a, std::u16string_view b) {
+    const auto folded = [](char16_t unit) {
+        return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+    };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [&](char16_t x, char16_t y) { return folded(x) == folded(y); });
+}
+
+bool isStoredQuoted(std::u16string_view value, ValueForm form) {
+    const bool blankAtEnd = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
+    return form == ValueForm::Quoted || blankAtEnd || unquote(value).size() != value.size();
 }
 
 IniLineParts splitIniLine(std::u16string_view line) {

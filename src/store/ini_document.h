@@ -53,6 +53,10 @@ void appendIni(IniDocument& document, std::u16string_view more);
 
 // Section and key names compare ignoring the case of ASCII letters: equal names fold equal.
 std::u16string foldName(std::u16string_view name);
+bool sameName(std::u16string_view a, std::u16string_view b);
+
+// Whether a value is written between double quotes (see ValueForm).
+bool isStoredQuoted(std::u16string_view value, ValueForm form);
 
 // Reads `text` line by line as the platform reads INI files, without keeping it: `header` hears
 // each section's name, `entry` each key and its value (as findValue gives it) of a line inside a
@@ -104,7 +108,13 @@ template <typename Header, typename Entry>
 void scanIni(std::u16string_view text, Header&& header, Entry&& entry) {
     bool inSection = false;
     while (!text.empty()) {
-        const std::size_t end = text.find_first_of(u"\r\n");
+        std::size_t end = 0;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+            ++end;
+        }
+        if (end == text.size()) {
+            end = std::u16string_view::npos;
+        }
         const IniLineParts parts = splitIniLine(text.substr(0, end));
         if (parts.kind == IniLineParts::Kind::Header) {
             inSection = true;
