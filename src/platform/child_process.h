@@ -19,6 +19,8 @@ struct ChildOptions {
     std::u16string errorFile;      // standard error goes here; empty: nowhere
     // Linux: files the program writes cannot grow beyond this many bytes (the write fails).
     std::optional<std::uint64_t> fileSizeLimit;
+    // Linux: the program cannot take more memory than this many bytes of address space.
+    std::optional<std::uint64_t> memoryLimit;
 };
 
 enum class Signal { Interrupt, Terminate, HangUp, Kill };

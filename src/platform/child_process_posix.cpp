@@ -69,6 +69,12 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
             _exit(127);
         }
     }
+    if (options.memoryLimit) {
+        const rlimit limit{*options.memoryLimit, *options.memoryLimit};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+            _exit(127);
+        }
+    }
     execve(argv[0], argv, envp);
     _exit(127);
 }
@@ -153,8 +159,9 @@ ProgramRun runProgram(const std::u16string& program, const std::vector<std::u16s
         return run;
     }
     const std::string capture = made;
-    ChildOptions options{environment, workingFolder, toUtf16(capture + "/out"),
-                         toUtf16(capture + "/err"), std::nullopt};
+    ChildOptions options{
+        environment,  workingFolder, toUtf16(capture + "/out"), toUtf16(capture + "/err"),
+        std::nullopt, std::nullopt};
     if (std::optional<ChildProcess> child = ChildProcess::start(program, arguments, options)) {
         run.status = child->wait();
     }

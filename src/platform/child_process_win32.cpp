@@ -141,8 +141,8 @@ ProgramRun runProgram(const std::u16string& program, const std::vector<std::u16s
     const std::u16string out = fromWide((capture / "out").c_str());
     const std::u16string err = fromWide((capture / "err").c_str());
     ProgramRun run;
-    if (std::optional<ChildProcess> child =
-            ChildProcess::start(program, arguments, {environment, workingFolder, out, err, {}})) {
+    if (std::optional<ChildProcess> child = ChildProcess::start(
+            program, arguments, {environment, workingFolder, out, err, {}, {}})) {
         run.status = child->wait();
     }
     const auto slurp = [](const fs::path& path) {

@@ -1,0 +1,434 @@
+// Nothing is lost, whatever happens to a run or an undo: the real program killed at random
+// moments, interrupted, raced by a second one, starved of disk space, and given hostile logs; then
+// every file on disk is checked.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "cli/cli_test_support.h"
+#include "platform/file_lock.h"
+#include "platform/text.h"
+
+namespace yolt::cli {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 1500;
+
+std::u16string original(int i) {
+    return u"d/photo_abc_" + toUtf16(std::to_string(1000 + i)) + u".jpg";
+}
+
+std::u16string renamed(int i) {
+    return u"d/photo_X_" + toUtf16(std::to_string(1000 + i)) + u".jpg";
+}
+
+std::vector<std::u16string> names(std::u16string (*name)(int)) {
+    std::vector<std::u16string> all;
+    for (int i = 0; i < kFiles; ++i) {
+        all.push_back(name(i));
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+class Faults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (int i = 0; i < kFiles; ++i) {
+            folder.write(original(i), std::to_string(i));
+        }
+    }
+
+    std::vector<std::u16string> withBase(std::vector<std::u16string> arguments) const {
+        arguments.insert(arguments.begin(), {u"--base", base});
+        return arguments;
+    }
+
+    std::vector<std::u16string> runArguments() const {
+        return withBase({u"--json", u"abc", u"X", folder.path(u"d")});
+    }
+
+    ProgramRun yolt(std::vector<std::u16string> arguments) const {
+        return runYolt(withBase(std::move(arguments)));
+    }
+
+    ChildProcess start(const std::vector<std::u16string>& arguments,
+                       ChildOptions options = {}) const {
+        std::optional<ChildProcess> child = ChildProcess::start(yoltProgram(), arguments, options);
+        EXPECT_TRUE(child);
+        return std::move(*child);
+    }
+
+    // The program with files it writes limited to `bytes` (a disk that fills up), its output
+    // and errors captured through a pipe, which the limit does not touch.
+    ProgramRun limited(std::uint64_t bytes, std::vector<std::u16string> arguments) const {
+        arguments = withBase(std::move(arguments));
+        arguments.insert(arguments.begin(),
+                         {u"-c",
+                          u"set -o pipefail; trap '' XFSZ; prlimit --fsize=" +
+                              toUtf16(std::to_string(bytes)) + u" -- \"$0\" \"$@\" 2>&1 | cat",
+                          yoltProgram()});
+        return runProgram(u"/bin/bash", arguments);
+    }
+
+    // Waits until the file is there (a run that has started its work), at most a while.
+    bool appears(std::u16string_view name) const {
+        for (int i = 0; i < 2000; ++i) {
+            if (state.exists(name)) {
+                return true;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    // The files under d.
+    std::vector<std::u16string> files() const {
+        std::vector<std::u16string> all;
+        for (const std::u16string& name : folder.files()) {
+            if (name.starts_with(u"d/")) {
+                all.push_back(name);
+            }
+        }
+        return all;
+    }
+
+    // The undo, and what its JSON summary says.
+    nlohmann::json undo(int expectedStatus) const {
+        const ProgramRun run = yolt({u"--json", u"--undo"});
+        EXPECT_EQ(run.status, expectedStatus) << run.err;
+        const std::vector<nlohmann::json> lines = jsonLines(run.out);
+        return lines.empty() ? nlohmann::json() : lines.back();
+    }
+
+    void expectEveryFileAsMade() const {
+        EXPECT_EQ(files(), names(original));
+        for (int i = 0; i < kFiles; i += 97) {
+            EXPECT_EQ(folder.read(original(i)), std::to_string(i));
+        }
+    }
+
+    TempFolder folder;
+    TempFolder state;
+    const std::u16string base = state.path(u"yolt");
+    std::mt19937 random{20261216};
+};
+
+// However a run ends, the next undo puts back every file it renamed, calls no file it never
+// touched a failure, and undoing again redoes exactly what it did.
+TEST_F(Faults, ARunKilledAtAnyMomentIsUndoneWhole) {
+    std::uniform_int_distribution<int> delay(0, 30);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const std::string previousLog = state.read(u"yolt.log.ini");
+        ChildProcess run = start(runArguments());
+        if (round % 2 == 0) {
+            appears(u"yolt.lock");  // kill it in the middle of its work
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        run.send(Signal::Kill);
+        run.wait();
+
+        if (state.read(u"yolt.log.ini") == previousLog) {
+            // Killed before its log was in place: it renamed nothing, and the log is still the
+            // previous run's (whose undo would redo that run).
+            expectEveryFileAsMade();
+            continue;
+        }
+        const auto before = files();
+        const ProgramRun firstUndo = yolt({u"--json", u"--undo"});
+        const nlohmann::json first = jsonLines(firstUndo.out).back();
+        EXPECT_EQ(first.value("failed", -1), 0);
+        if (first.value("renamed", 0) == 0) {
+            EXPECT_EQ(firstUndo.status, 3);  // killed before its first rename
+            expectEveryFileAsMade();
+            continue;
+        }
+        EXPECT_EQ(firstUndo.status, 0);
+        expectEveryFileAsMade();
+        EXPECT_EQ(undo(0).value("failed", -1), 0);  // the redo
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(undo(0).value("failed", -1), 0);
+        expectEveryFileAsMade();
+    }
+}
+
+TEST_F(Faults, AnUndoKilledAtAnyMomentIsFinishedByTheNextOne) {
+    std::uniform_int_distribution<int> delay(0, 20);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
+        ChildProcess undoing = start(withBase({u"--undo"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        undoing.send(Signal::Kill);
+        undoing.wait();
+
+        if (state.exists(u"yolt.log.ini")) {
+            EXPECT_EQ(undo(0).value("failed", -1), 0);
+        }
+        expectEveryFileAsMade();
+        // The undo of the undo renames every file forward again.
+        EXPECT_EQ(undo(0).value("renamed", -1), kFiles);
+        EXPECT_EQ(files(), names(renamed));
+        EXPECT_EQ(undo(0).value("renamed", -1), kFiles);
+        expectEveryFileAsMade();
+    }
+}
+
+// Ctrl-C, SIGTERM and SIGHUP: the file in hand is finished, the logs closed, the summary
+// printed, and the exit status tells which.
+TEST_F(Faults, AnInterruptedRunStopsCleanlyAndIsUndoneWhole) {
+    const std::pair<Signal, int> signals[] = {
+        {Signal::Interrupt, 130}, {Signal::Terminate, 143}, {Signal::HangUp, 129}};
+    for (const auto& [signal, status] : signals) {
+        SCOPED_TRACE(status);
+        ChildOptions options;
+        options.outputFile = state.path(u"out");
+        ChildProcess run = start(runArguments(), options);
+        ASSERT_TRUE(appears(u"yolt.lock"));  // at work, its signals caught
+        std::this_thread::sleep_for(5ms);    // most likely among its renames
+        run.send(signal);
+        const int ended = run.wait();
+        const std::vector<nlohmann::json> lines = jsonLines(state.read(u"out"));
+        ASSERT_FALSE(lines.empty());
+        const nlohmann::json summary = lines.back();
+        EXPECT_EQ(summary["type"], "summary");
+        if (ended == 0) {
+            continue;  // it had finished
+        }
+        EXPECT_EQ(ended, status);
+        EXPECT_EQ(summary["interrupted"], true);
+        EXPECT_EQ(summary["renamed"].get<std::size_t>() + 1, lines.size());
+        if (summary["renamed"] == 0) {
+            EXPECT_FALSE(state.exists(u"yolt.log.ini"));  // stopped before its first rename
+            expectEveryFileAsMade();
+            continue;
+        }
+        // The log is whole: it holds its count.
+        EXPECT_NE(state.read(u"yolt.log.ini").find("[n]\r\nn="), std::string::npos);
+        EXPECT_EQ(undo(0)["renamed"], summary["renamed"]);
+        expectEveryFileAsMade();
+    }
+}
+
+TEST_F(Faults, ARunOrUndoWhileAnotherWorksIsRefusedAndTouchesNothing) {
+    folder.write(u"e/abc");
+    ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
+    const std::string log = state.read(u"yolt.log.ini");
+    {
+        // Another program working on the same files holds their lock.
+        const FileLock other = FileLock::tryAcquire(base + u".lock");
+        ASSERT_EQ(other.status(), FileLock::Status::Held);
+        for (const std::vector<std::u16string>& arguments :
+             {std::vector<std::u16string>{u"abc", u"X", folder.path(u"e")},
+              std::vector<std::u16string>{u"--undo"}}) {
+            const ProgramRun refused = yolt(arguments);
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_EQ(refused.err, toUtf8(u"別の変換が実行中です　") + "\n");
+        }
+    }
+    EXPECT_TRUE(folder.exists(u"e/abc"));
+    EXPECT_EQ(files(), names(renamed));
+    EXPECT_EQ(state.read(u"yolt.log.ini"), log);
+}
+
+// Two runs started at once on the same files: whichever order they take, one undo afterwards
+// puts every file back.
+TEST_F(Faults, TwoRunsAtOnceLeaveOneUndoThatPutsEverythingBack) {
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        ChildProcess first = start(runArguments());
+        ChildProcess second = start(runArguments());
+        const int one = first.wait();
+        const int other = second.wait();
+        // One renamed everything; the other was refused (1) or found nothing left (3).
+        EXPECT_TRUE((one == 0 && (other == 1 || other == 3)) ||
+                    (other == 0 && (one == 1 || one == 3)))
+            << one << " " << other;
+        EXPECT_EQ(files(), names(renamed));
+        EXPECT_EQ(undo(0)["renamed"], kFiles);
+        expectEveryFileAsMade();
+    }
+}
+
+// The size of the rename log of a whole run of the files under d.
+std::uint64_t logSize(const TempFolder& folder, const std::vector<std::u16string>& order) {
+    std::uint64_t size = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string from = toUtf8(folder.path(order[i]));
+        std::string to = from;
+        to.replace(to.rfind("abc"), 3, "X");
+        size += ("[" + std::to_string(i) + "]\r\nold=" + from + "\r\nnew=" + to + "\r\n").size();
+    }
+    return size;
+}
+
+// A disk that fills up: a record that cannot be written means its file is not renamed, and the
+// report says so; the count that cannot be written leaves a log the undo still reads whole.
+TEST_F(Faults, WritesThatFailAreReportedAndNothingIsLost) {
+    const ProgramRun run = limited(20000, {u"--json", u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(run.status, 1);
+    std::vector<nlohmann::json> lines;
+    for (const std::string& line : outputLines(run.out)) {
+        if (line.starts_with("{")) {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+    }
+    ASSERT_GE(lines.size(), 2u);
+    const nlohmann::json summary = lines.back();
+    EXPECT_GT(summary["renamed"].get<int>(), 0);
+    EXPECT_EQ(summary["renamed"].get<int>() + summary["failed"].get<int>(), kFiles);
+    EXPECT_EQ(lines[lines.size() - 2]["reason"], "log_write_failed");
+    EXPECT_EQ(undo(0)["renamed"], summary["renamed"]);
+    expectEveryFileAsMade();
+
+    // Room for every record but not for the count.
+    std::vector<std::u16string> order;
+    for (const nlohmann::json& line :
+         jsonLines(yolt({u"--json", u"-n", u"abc", u"X", folder.path(u"d")}).out)) {
+        if (line["type"] == "file") {
+            order.push_back(
+                toUtf16(line["path"].get<std::string>()).substr(folder.path().size() + 1));
+        }
+    }
+    const ProgramRun noCount = limited(logSize(folder, order), {u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(noCount.status, 1);
+    EXPECT_NE(noCount.out.find("could not finish the rename log"), std::string::npos);
+    EXPECT_EQ(files(), names(renamed));
+    EXPECT_EQ(undo(0)["renamed"], kFiles);
+    expectEveryFileAsMade();
+}
+
+TEST_F(Faults, AnUndoThatCannotWriteItsRecordStillRevertsAndTheNextOneFinishesIt) {
+    ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
+    const ProgramRun full = limited(100, {u"--undo"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.out.find("could not write its own record"), std::string::npos);
+    expectEveryFileAsMade();
+    EXPECT_TRUE(state.exists(u"yolt.log.ini"));
+
+    // The next undo finds every file back and writes the record the last one could not.
+    EXPECT_EQ(undo(0)["failed"], 0);
+    expectEveryFileAsMade();
+    EXPECT_EQ(undo(0)["renamed"], kFiles);
+    EXPECT_EQ(files(), names(renamed));
+}
+
+TEST_F(Faults, ATinyDiskFailsVisiblyAndLosesNothing) {
+    const fs::path mount = nativePath(folder.path(u"tiny"));
+    fs::create_directories(mount);
+    const ProgramRun mounted = runProgram(
+        u"/bin/mount", {u"-t", u"tmpfs", u"-o", u"size=64k", u"tmpfs", folder.path(u"tiny")});
+    if (mounted.status != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << mounted.err;
+    }
+    const std::u16string tinyBase = folder.path(u"tiny/yolt");
+    const ProgramRun run =
+        runYolt({u"--json", u"--base", tinyBase, u"abc", u"X", folder.path(u"d")});
+    const nlohmann::json summary = jsonLines(run.out).back();
+    const int done = summary["renamed"].get<int>();
+    EXPECT_EQ(done + summary["failed"].get<int>(), kFiles);
+    EXPECT_EQ(run.status, done == kFiles ? 0 : 1);
+    const ProgramRun back = runYolt({u"--json", u"--base", tinyBase, u"--undo"});
+    EXPECT_EQ(jsonLines(back.out).back()["renamed"], done);
+    runProgram(u"/bin/umount", {folder.path(u"tiny")});
+    expectEveryFileAsMade();
+}
+
+TEST_F(Faults, HostileLogsAreReadWithinBounds) {
+    // A count far beyond the records: only the records there are read.
+    fs::rename(nativePath(folder.path(original(0))), nativePath(folder.path(renamed(0))));
+    state.write(u"yolt.log.ini", "[0]\r\nold=" + toUtf8(folder.path(original(0))) +
+                                     "\r\nnew=" + toUtf8(folder.path(renamed(0))) +
+                                     "\r\n[n]\r\nn=2147483647\r\n");
+    EXPECT_EQ(undo(0)["renamed"], 1);
+    expectEveryFileAsMade();
+
+    // A huge log: read in memory a small multiple of its size.
+    std::string huge = "[0]\r\nold=" + toUtf8(folder.path(u"gone-a")) +
+                       "\r\nnew=" + toUtf8(folder.path(u"gone-b")) + "\r\n";
+    while (huge.size() < 40'000'000) {
+        huge += "; " + std::string(1000, 'x') + "\r\n[7777777]\r\nold=c\r\n";
+    }
+    state.write(u"yolt.log.ini", huge);
+#ifdef YOLT_SANITIZED
+    constexpr bool kLimitMemory = false;  // the sanitizers take their own address space
+#else
+    constexpr bool kLimitMemory = true;
+#endif
+    ChildOptions bounded;
+    bounded.outputFile = state.path(u"out");
+    if (kLimitMemory) {
+        bounded.memoryLimit = 400'000'000;  // the log is 40 MB
+    }
+    EXPECT_EQ(start(withBase({u"--json", u"--undo"}), bounded).wait(), 1);
+    EXPECT_EQ(jsonLines(state.read(u"out")).back()["failed"], 1);  // "gone-b" is not there
+
+    // A stale scratch file full of records of its own does not slow the next undo down, nor
+    // find its way into the log.
+    ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
+    std::string stale;
+    for (int i = 0; i < 4999; ++i) {
+        stale +=
+            "[" + std::to_string(i) + "]\r\nold=" + toUtf8(folder.path(u"s")) + "\r\nnew=x\r\n";
+    }
+    state.write(u"yolt.und.ini", stale);
+    EXPECT_EQ(undo(0)["renamed"], kFiles);
+    expectEveryFileAsMade();
+    EXPECT_EQ(state.read(u"yolt.log.ini").find(toUtf8(folder.path(u"s"))), std::string::npos);
+
+    // A stale scratch file is started afresh, and one planted as a link is never written through.
+    ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
+    const std::u16string victim = folder.write(u"victim.txt", "precious");
+    fs::create_symlink(nativePath(victim), nativePath(state.path(u"yolt.und.ini")));
+    EXPECT_EQ(undo(0)["renamed"], kFiles);
+    EXPECT_EQ(folder.read(u"victim.txt"), "precious");
+    expectEveryFileAsMade();
+    EXPECT_FALSE(state.exists(u"yolt.und.ini"));
+}
+
+TEST_F(Faults, ALogRecordNamingTheProgramsOwnFilesIsRefused) {
+    const std::u16string user = folder.write(u"q.ini", "mine");
+    state.write(u"yolt.log.ini", "[0]\r\nold=" + toUtf8(base + u".und.ini") +
+                                     "\r\nnew=" + toUtf8(user) + "\r\n[1]\r\nold=" + toUtf8(user) +
+                                     "\r\nnew=" + toUtf8(base + u".ini") + "\r\n[n]\r\nn=2\r\n");
+    state.write(u"yolt.ini", "[fnd]\r\n");
+    const ProgramRun run = yolt({u"--json", u"--undo"});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<nlohmann::json> lines = jsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["reason"], "own_file");
+    EXPECT_EQ(lines[1]["reason"], "own_file");
+    EXPECT_EQ(folder.read(u"q.ini"), "mine");
+    EXPECT_EQ(state.read(u"yolt.ini"), "[fnd]\r\n");
+}
+
+// A tree deeper than the system's path limit: the folder that cannot be reached is a failure
+// with its path, not a silence.
+TEST_F(Faults, AFolderBeyondThePathLimitIsAFailureWithItsPath) {
+    // Made one folder at a time from inside the last: no path to it fits the system's limit.
+    const ProgramRun made = runProgram(
+        u"/usr/bin/python3",
+        {u"-c",
+         u"import os, sys\nos.chdir(sys.argv[1])\nfor _ in range(25):\n    os.mkdir('f' * 200)\n"
+         u"    os.chdir('f' * 200)\nopen('abc', 'w').close()",
+         folder.makeFolder(u"deep")});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const ProgramRun run = yolt({u"--json", u"abc", u"X", folder.path(u"deep")});
+    runProgram(u"/bin/rm", {u"-rf", folder.path(u"deep")});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<nlohmann::json> lines = jsonLines(run.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["reason"], "unreadable_folder");
+    EXPECT_TRUE(lines[0]["path"].get<std::string>().starts_with(toUtf8(folder.path(u"deep"))));
+}
+
+}  // namespace
+}  // namespace yolt::cli
