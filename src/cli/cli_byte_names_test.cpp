@@ -65,5 +65,19 @@ TEST(CommandLinePosix, FilesLiveUnderTheStateFolderUnlessGivenABase) {
     }
 }
 
+// A lone surrogate that is not a byte escape (from a UTF-16 log) shows as itself, \uD83D.
+TEST(CommandLineByteNames, ALoneSurrogateShowsAsItsCodeInText) {
+    TempFolder state;
+    const std::u16string gone = state.path(u"b") + std::u16string(1, 0xD83D);
+    const std::u16string back = state.path(u"a") + std::u16string(1, 0xD83D);
+    state.write(u"yolt.log.ini", "\xFF\xFE" + toUtf16Le(u"[0]\r\nold=" + back + u"\r\nnew=" + gone +
+                                                        u"\r\n[n]\r\nn=1\r\n"));
+    const ProgramRun undo = runWithBase(state, {u"--undo"});
+    EXPECT_EQ(undo.status, 1);
+    EXPECT_EQ(
+        outputLines(undo.out).front(),
+        "\"" + toUtf8(state.path(u"b")) + "\\uD83D\" → \"a\\uD83D\"  failed: the file is gone");
+}
+
 }  // namespace
 }  // namespace yolt::cli

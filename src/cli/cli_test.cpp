@@ -4,6 +4,7 @@
 #include "batch/undo.h"
 #include "cli/cli_test_support.h"
 #include "engine/rename_rule.h"
+#include "platform/file_lock.h"
 #include "platform/text.h"
 #include "store/profile_store.h"
 #include "store/program_files.h"
@@ -50,7 +51,7 @@ TEST_F(CommandLine, TextOutputShowsEveryTargetThenASummary) {
         outputLines(run.out),
         (std::vector<std::string>{first, second + "failed: a file of that name already exists",
                                   "renamed 1, failed 1, not a target 1"}));
-    EXPECT_EQ(run.err, u8(kErrorsMessage) + "\n");
+    EXPECT_EQ(run.err, "There were errors.\n");
 }
 
 TEST_F(CommandLine, JsonGivesEachFileAndASummary) {
@@ -112,27 +113,86 @@ TEST_F(CommandLine, UsageErrorsChangeNothing) {
     EXPECT_EQ(yolt({std::u16string(kMaxTextLength, u'a'), u"X", d}).status, 3);
 }
 
-TEST_F(CommandLine, RuleErrorsPrintTheRuleLanguagesOwnMessage) {
+TEST_F(CommandLine, RuleErrorsSayWhichTextIsWrongAndWhy) {
     folder.write(u"d/abc");
     const struct {
         std::u16string search;
         std::u16string replace;
-        std::u16string_view message;
+        std::string message;
+        std::string problem;
     } cases[] = {
-        {u"\\0", u"X", kFormatMessage},
-        {u"\\2+\\3", u"X", kFormatMessage},
-        {u"abc", u"a/b", kNameCharacterMessage},
-        {u":3", u"\\", kNameCharacterMessage},
+        {u"\\0", u"X", "The text is not in a valid format.",
+         "the position in the search text \"\\0\" is 0; positions count from 1"},
+        {u"\\2-", u"X", "The text is not in a valid format.",
+         "the end of the range is missing in the search text \"\\2-\""},
+        {u"\\2+\\3", u"X", "The text is not in a valid format.",
+         "the length in the search text \"\\2+\\3\" holds \"\\\", which is not a digit"},
+        {u"\\2-4", u":0", "The text is not in a valid format.",
+         "the position to move to in the replacement text \":0\" is 0; positions count from 1"},
+        {u"abc", u"a/b", "The text holds a character that cannot stand in a file name.",
+         "the replacement text \"a/b\" holds \"/\", which a file name cannot hold"},
+        {u":3", u"\\", "The text holds a character that cannot stand in a file name.",
+         "the replacement text \"\\\" holds \"\\\", which a file name cannot hold"},
     };
     for (const auto& test : cases) {
         for (const char16_t* mode : {u"-n", u"--json"}) {
             const ProgramRun run = yolt({mode, test.search, test.replace, folder.path(u"d")});
             EXPECT_EQ(run.status, 2);
             EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, u8(test.message) + "\n");
+            EXPECT_EQ(run.err, test.message + "\nyolt: " + test.problem + "\n");
         }
     }
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
+}
+
+// Where the locale names Japanese, the program's messages are the dialog's own, and the command
+// line's own sentences are Japanese too.
+TEST_F(CommandLine, AJapaneseLocaleGetsTheDialogsMessagesAndJapaneseText) {
+    folder.write(u"d/abc1");
+    folder.write(u"d/abc2");
+    folder.write(u"d/X2");
+    const auto japanese = [&](std::vector<std::u16string> arguments,
+                              const std::vector<EnvironmentChange>& locale = kJapanese) {
+        arguments.insert(arguments.begin(), {u"--base", state.path(u"yolt")});
+        return runYolt(arguments, locale);
+    };
+    const ProgramRun rule = japanese({u"\\0", u"X", folder.path(u"d")});
+    EXPECT_EQ(rule.err,
+              u8(kFormatMessage) +
+                  "\nyolt: 検索する文字列「\\0」の位置が 0 です。位置は 1 から数えます\n");
+    const ProgramRun character = japanese({u"abc", u"a:b", folder.path(u"d")});
+    EXPECT_EQ(character.err,
+              u8(kNameCharacterMessage) +
+                  "\nyolt: 置換後の文字列「a:b」に、ファイル名に使えない「:」があります\n");
+
+    const ProgramRun run = japanese({u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, u8(kErrorsMessage) + "\n");
+    EXPECT_EQ(outputLines(run.out),
+              (std::vector<std::string>{
+                  u8(folder.path(u"d/abc1")) + " → X1",
+                  u8(folder.path(u"d/abc2")) + " → X2  失敗: 同じ名前のファイルがすでにあります",
+                  "変換 1、失敗 1、対象外 1"}));
+    EXPECT_EQ(japanese({u"zzz", u"X", folder.path(u"d")}).err, u8(kNothingFoundMessage) + "\n");
+    {
+        const FileLock other = FileLock::tryAcquire(state.path(u"yolt.lock"));
+        EXPECT_EQ(japanese({u"--undo"}).err, u8(u"別の変換が実行中です　") + "\n");
+    }
+    EXPECT_EQ(japanese({u"--list", u"x"}).err,
+              "yolt: --list には引数を付けられません\nコマンドの形は '" YOLT_CLI_NAME
+              " --help' で確かめてください。\n");
+    EXPECT_NE(japanese({u"--help"}).out.find("直前の変換を元に戻す"), std::string::npos);
+
+    // LC_ALL comes first, then LC_MESSAGES, then LANG; an empty one does not count.
+    const std::vector<EnvironmentChange> englishFirst = {{"LC_ALL", "en_US.UTF-8"},
+                                                         {"LANG", "ja_JP.UTF-8"}};
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    EXPECT_EQ(firstLine(japanese({u"\\0", u"X", folder.path(u"d")}, englishFirst).err),
+              "The text is not in a valid format.");
+    const std::vector<EnvironmentChange> emptyFirst = {
+        {"LC_ALL", ""}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "C"}};
+    EXPECT_EQ(firstLine(japanese({u"\\0", u"X", folder.path(u"d")}, emptyFirst).err),
+              u8(kFormatMessage));
 }
 
 TEST_F(CommandLine, APathThatDoesNotExistIsAUsageErrorNamingIt) {
@@ -199,7 +259,7 @@ TEST_F(CommandLine, UndoRevertsAgainRedoesAndReportsFailures) {
     std::filesystem::remove(nativePath(folder.path(u"d/X2")));
     const ProgramRun partial = yolt({u"--undo"});
     EXPECT_EQ(partial.status, 1);
-    EXPECT_EQ(partial.err, u8(kErrorsMessage) + "\n");
+    EXPECT_EQ(partial.err, "There were errors.\n");
     EXPECT_EQ(
         outputLines(partial.out),
         (std::vector<std::string>{u8(folder.path(u"d/X1")) + " → abc1",

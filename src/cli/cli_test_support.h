@@ -19,12 +19,28 @@ inline std::u16string yoltProgram() {
     return self.substr(0, self.find_last_of(u"/\\") + 1) + toUtf16(YOLT_CLI_NAME);
 }
 
+// The environment a test runs the program in: English, whatever the machine's locale, unless the
+// test says otherwise in `changes`.
+inline std::vector<EnvironmentChange> testEnvironment(
+    const std::vector<EnvironmentChange>& changes = {}) {
+    std::vector<EnvironmentChange> environment = {
+        {"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", "C.UTF-8"}};
+    for (const EnvironmentChange& change : changes) {
+        std::erase_if(environment,
+                      [&](const EnvironmentChange& set) { return set.first == change.first; });
+        environment.push_back(change);
+    }
+    return environment;
+}
+
 // Runs the program in `workingFolder` (the test's own when empty) and captures what it printed.
 inline ProgramRun runYolt(const std::vector<std::u16string>& arguments,
                           const std::vector<EnvironmentChange>& environment = {},
                           const std::u16string& workingFolder = {}) {
-    return runProgram(yoltProgram(), arguments, environment, workingFolder);
+    return runProgram(yoltProgram(), arguments, testEnvironment(environment), workingFolder);
 }
+
+inline const std::vector<EnvironmentChange> kJapanese = {{"LANG", "ja_JP.UTF-8"}};
 
 inline std::vector<std::string> outputLines(const std::string& output) {
     std::vector<std::string> lines;

@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/list_command.h"
 #include "cli/locations.h"
+#include "cli/messages.h"
 #include "cli/options.h"
 #include "platform/absolute_path.h"
 #include "platform/files.h"
@@ -41,11 +42,12 @@ int runConversion(const Options& options, const ProgramFiles& files, Conversion 
         path = absolutePath(path);
         // A typo would otherwise only show as "nothing found", with no word of which path.
         if (pathKind(path) == PathKind::Missing) {
-            return failWith(kExitUsage, "no such file or folder: " + toUtf8(displayName(path)));
+            return failWith(kExitUsage, say(Phrase::NoSuchPath, {toUtf8(displayName(path))}));
         }
     }
     if (!options.dryRun && !makeFolderFor(files.basePath)) {
-        return failWith(kExitFailure, "cannot create the folder for " + toUtf8(files.basePath));
+        return failWith(kExitFailure,
+                        say(Phrase::CannotMakeFolder, {toUtf8(displayName(files.basePath))}));
     }
     return convert(conversion, files,
                    reportFor(options.dryRun ? ReportKind::Preview : ReportKind::Run, options));
@@ -55,7 +57,8 @@ int runCandidate(const Options& options, const ProgramFiles& files) {
     const Candidate candidate =
         loadCandidates(files.settings).slots[static_cast<std::size_t>(options.candidate)];
     if (candidate.empty()) {
-        return failWith(kExitUsage, "candidate " + std::to_string(options.candidate) + " is empty");
+        return failWith(kExitUsage,
+                        say(Phrase::CandidateEmpty, {std::to_string(options.candidate)}));
     }
     return runConversion(options, files, {candidate.search, candidate.replace, options.paths});
 }
@@ -63,7 +66,7 @@ int runCandidate(const Options& options, const ProgramFiles& files) {
 int dispatch(const Options& options) {
     const std::optional<std::u16string> base = basePathFor(options.base);
     if (!base) {
-        return failWith(kExitFailure, "no folder for the settings and logs; give one with --base");
+        return failWith(kExitFailure, say(Phrase::NoStateFolder));
     }
     const ProgramFiles files = programFilesAt(*base);
     switch (options.command) {

@@ -3,7 +3,9 @@
 #include "batch/rename_run.h"
 #include "batch/undo.h"
 #include "cli/console.h"
+#include "cli/display.h"
 #include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "platform/interruption.h"
 #include "platform/text.h"
 #include "settings/history.h"
@@ -11,14 +13,18 @@
 namespace yolt::cli {
 namespace {
 
-void printMessage(std::u16string_view text) {
+void printMessage(const std::string& text) {
     if (!text.empty()) {
-        writeText(Stream::Error, toUtf8(text) + "\n");
+        writeText(Stream::Error, text + "\n");
     }
 }
 
 void printNote(const std::string& text) {
     writeText(Stream::Error, "yolt: " + text + "\n");
+}
+
+std::string shownPath(const std::u16string& path) {
+    return toUtf8(displayName(path));
 }
 
 bool stopRequested() {
@@ -44,21 +50,21 @@ void printTrouble(LogTrouble trouble, const ProgramFiles& files) {
         case LogTrouble::None:
             return;
         case LogTrouble::CountNotWritten:
-            return printNote("could not finish the rename log " + toUtf8(files.renameLog) +
-                             "; the undo still reverts every file renamed");
+            return printNote(say(Phrase::CountNotWritten, {shownPath(files.renameLog)}));
         case LogTrouble::RedoNotWritten:
-            return printNote("the undo could not write its own record to " +
-                             toUtf8(files.undoScratch) +
-                             "; run --undo again, once it can, to finish it");
+            return printNote(say(Phrase::RedoNotWritten, {shownPath(files.undoScratch)}));
         case LogTrouble::LogUnreadable:
-            return printNote("cannot read the rename log " + toUtf8(files.renameLog));
+            return printNote(say(Phrase::LogUnreadable, {shownPath(files.renameLog)}));
     }
 }
 
-// What every command shows of its result, and its exit status.
+// What every command shows of its result, and its exit status. A preview's summary says what
+// would fail: the run's message would only alarm.
 int finish(const RunResult& result, const ProgramFiles& files, const Report& report) {
     reportFiles(report, result);
-    printMessage(runMessageText(result.message));
+    if (report.kind != ReportKind::Preview) {
+        printMessage(runMessage(result.message));
+    }
     printTrouble(result.trouble, files);
     reportSummary(report, result);
     if (result.interrupted) {
@@ -81,18 +87,19 @@ int convert(const Conversion& conversion, const ProgramFiles& files, const Repor
                              stopRequested};
     const RunResult result = preview ? previewRename(request) : runRename(request);
     if (result.refusal == RunResult::Refusal::Rule) {
-        printMessage(ruleMessageText(result.ruleError->message));
+        printMessage(ruleMessage(result.ruleError->message));
+        printNote(ruleProblem(*result.ruleError, conversion.search, conversion.replace));
         return kExitUsage;
     }
     if (result.refusal == RunResult::Refusal::Busy) {
-        printMessage(runMessageText(result.message));
+        printMessage(runMessage(result.message));
         return kExitFailure;
     }
     if (!preview && result.renamed > 0) {
         // The run's history update starts from the stored lists, as in the dialog.
         HistoryTable history = loadHistory(files.settings);
         if (!updateHistory(history, conversion.search, conversion.replace, files.settings)) {
-            printNote("could not update the history in " + toUtf8(files.settings));
+            printNote(say(Phrase::HistoryNotWritten, {shownPath(files.settings)}));
         }
     }
     return finish(result, files, report);
@@ -102,11 +109,11 @@ int undo(const ProgramFiles& files, const Report& report) {
     catchInterruptions();
     const RunResult result = undoLast({files, stopRequested});
     if (result.refusal == RunResult::Refusal::Busy) {
-        printMessage(runMessageText(result.message));
+        printMessage(runMessage(result.message));
         return kExitFailure;
     }
     if (result.refusal == RunResult::Refusal::NothingToUndo) {
-        printNote("nothing to undo");
+        printNote(say(Phrase::NothingToUndo));
         reportSummary(report, result);
         return kExitNothing;
     }

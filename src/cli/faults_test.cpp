@@ -231,7 +231,7 @@ TEST_F(Faults, ARunOrUndoWhileAnotherWorksIsRefusedAndTouchesNothing) {
               std::vector<std::u16string>{u"--undo"}}) {
             const ProgramRun refused = yolt(arguments);
             EXPECT_EQ(refused.status, 1);
-            EXPECT_EQ(refused.err, toUtf8(u"別の変換が実行中です　") + "\n");
+            EXPECT_EQ(refused.err, "Another conversion is in progress.\n");
         }
     }
     EXPECT_TRUE(folder.exists(u"e/abc"));

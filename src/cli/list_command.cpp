@@ -8,6 +8,7 @@
 #include "cli/display.h"
 #include "cli/exit_status.h"
 #include "cli/json_text.h"
+#include "cli/messages.h"
 #include "platform/text.h"
 #include "settings/candidates.h"
 #include "settings/history.h"
@@ -23,10 +24,10 @@ void printJson(const nlohmann::ordered_json& line) {
     writeText(Stream::Output, line.dump() + "\n");
 }
 
-void printHistory(bool json, const char* list, const char* title,
+void printHistory(bool json, const char* list, Phrase title,
                   const std::vector<std::u16string>& texts) {
     if (!json) {
-        writeText(Stream::Output, std::string(title) + "\n");
+        writeText(Stream::Output, say(title) + "\n");
     }
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
         const std::u16string& text = texts[static_cast<std::size_t>(i)];
@@ -46,7 +47,7 @@ int listCommand(const ProgramFiles& files, bool json) {
     const CandidateTable candidates = loadCandidates(files.settings);
     const HistoryTable history = loadHistory(files.settings);
     if (!json) {
-        writeText(Stream::Output, "candidates\n");
+        writeText(Stream::Output, say(Phrase::ListCandidates) + "\n");
     }
     for (int i = 0; i < kCandidateCount; ++i) {
         const Candidate& candidate = candidates.slots[static_cast<std::size_t>(i)];
@@ -59,8 +60,8 @@ int listCommand(const ProgramFiles& files, bool json) {
             printLine(displayText(candidateLine(i, candidate)));
         }
     }
-    printHistory(json, "search", "search history", shownSearches(history));
-    printHistory(json, "replace", "replacement history", shownReplacements(history));
+    printHistory(json, "search", Phrase::ListSearches, shownSearches(history));
+    printHistory(json, "replace", Phrase::ListReplacements, shownReplacements(history));
     return kExitSuccess;
 }
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "platform/text.h"
 #include "yolt_version.h"
 
@@ -14,12 +15,12 @@ class UsageFormatter : public CLI::Formatter {
     explicit UsageFormatter(std::string program) : program_(std::move(program)) {}
 
     std::string make_usage(const CLI::App*, std::string) const override {
-        const std::pair<const char*, const char*> forms[] = {
-            {" [options] SEARCH REPLACEMENT PATH...", "rename the files under PATH..."},
-            {" -n SEARCH REPLACEMENT PATH...", "preview it, touching nothing"},
-            {" --undo", "undo the last run (again: redo)"},
-            {" --candidate N PATH...", "run stored candidate N (0-9)"},
-            {" --list", "show candidates and history"},
+        const std::pair<const char*, Phrase> forms[] = {
+            {" [options] SEARCH REPLACEMENT PATH...", Phrase::FormRun},
+            {" -n SEARCH REPLACEMENT PATH...", Phrase::FormPreview},
+            {" --undo", Phrase::FormUndo},
+            {" --candidate N PATH...", Phrase::FormCandidate},
+            {" --list", Phrase::FormList},
         };
         std::size_t column = 0;
         for (const auto& form : forms) {
@@ -29,7 +30,7 @@ class UsageFormatter : public CLI::Formatter {
         for (const auto& [form, meaning] : forms) {
             std::string line = "  " + program_ + form;
             line.resize(column, ' ');
-            usage += line + meaning + "\n";
+            usage += line + say(meaning) + "\n";
         }
         return usage;
     }
@@ -42,23 +43,43 @@ class UsageFormatter : public CLI::Formatter {
     std::string program_;
 };
 
-constexpr const char* kFooter =
-    "Use -- before texts that begin with \"-\".\n"
-    "Exit status: 0 renamed (or reverted) and nothing failed, 1 something failed, 2 usage or\n"
-    "rule error, 3 nothing was a target (or nothing to undo).\n";
-
 EarlyExit usageError(const std::string& program, const std::string& message) {
-    return {kExitUsage,
-            {},
-            "yolt: " + message + "\nRun '" + program + " --help' for the command forms.\n"};
+    return {kExitUsage, {}, "yolt: " + message + "\n" + say(Phrase::SeeHelp, {program}) + "\n"};
 }
 
-std::optional<std::string> textError(const char* what, const std::u16string& text) {
+// What follows `mark` in CLI11's message, which names the arguments at fault.
+std::string after(std::string_view message, std::string_view mark) {
+    const std::size_t at = message.find(mark);
+    return std::string(at == std::string_view::npos ? message : message.substr(at + mark.size()));
+}
+
+// CLI11's own errors, said in the user's language.
+std::string parseErrorText(const CLI::ParseError& error) {
+    const std::string_view message = error.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        return say(Phrase::UnexpectedArguments, {after(message, ": ")});
+    }
+    if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
+        const std::size_t at = message.find(" excludes ");
+        return say(Phrase::OptionsExclude, {message.substr(0, at), after(message, " excludes ")});
+    }
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr ||
+        dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        return say(Phrase::CandidateRange);
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        const std::size_t at = message.find("--");
+        const std::string option(message.substr(at, message.find_first_of(" :,", at) - at));
+        return say(Phrase::NeedsValue, {at == std::string_view::npos ? message : option});
+    }
+    return std::string(message);
+}
+
+std::optional<std::string> textError(Phrase phrase, const std::u16string& text) {
     if (fitsTextLength(text)) {
         return std::nullopt;
     }
-    return std::string("the ") + what + " is longer than " + std::to_string(kMaxTextLength) +
-           " characters";
+    return say(phrase);
 }
 
 // The combination of options and operands that CLI11 cannot check by itself.
@@ -66,28 +87,28 @@ std::optional<std::string> operandError(const Options& options, std::size_t oper
     switch (options.command) {
         case Command::Convert:
             if (operands < 3) {
-                return std::string("expected SEARCH REPLACEMENT PATH...");
+                return say(Phrase::ExpectedOperands);
             }
-            if (auto error = textError("search text", options.search)) {
+            if (auto error = textError(Phrase::SearchTooLong, options.search)) {
                 return error;
             }
-            if (auto error = textError("replacement text", options.replace)) {
+            if (auto error = textError(Phrase::ReplaceTooLong, options.replace)) {
                 return error;
             }
             if (options.search.empty() && options.replace.empty()) {
-                return std::string("the search and replacement texts are both empty");
+                return say(Phrase::BothTextsEmpty);
             }
             return std::nullopt;
         case Command::Candidate:
             if (operands == 0) {
-                return std::string("--candidate needs at least one PATH");
+                return say(Phrase::CandidateNeedsPath);
             }
             return std::nullopt;
         case Command::Undo:
         case Command::List:
             if (operands > 0) {
-                return std::string(options.command == Command::Undo ? "--undo" : "--list") +
-                       " takes no operands";
+                return say(Phrase::TakesNoOperands,
+                           {options.command == Command::Undo ? "--undo" : "--list"});
             }
             return std::nullopt;
     }
@@ -98,15 +119,13 @@ std::optional<std::string> operandError(const Options& options, std::size_t oper
 
 std::variant<Options, EarlyExit> parseOptions(const std::string& program,
                                               const std::vector<std::u16string>& arguments) {
-    CLI::App app(
-        "Renames many files in one go: the name part of every file under PATH... is changed\n"
-        "by the rule that SEARCH and REPLACEMENT form.",
-        program);
+    CLI::App app(say(Phrase::HelpDescription), program);
     app.formatter(std::make_shared<UsageFormatter>(program));
-    app.footer(kFooter);
+    app.footer(say(Phrase::HelpFooter));
     // Paths such as /tmp are operands, also on Windows.
     app.allow_windows_style_options(false);
-    app.set_version_flag("--version", YOLT_VERSION_TEXT, "Print the version and exit");
+    app.set_help_flag("-h,--help", say(Phrase::HelpHelp));
+    app.set_version_flag("--version", YOLT_VERSION_TEXT, say(Phrase::HelpVersion));
 
     bool dryRun = false;
     bool json = false;
@@ -116,18 +135,15 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
     std::string base;
     std::vector<std::string> operands;
 
-    CLI::Option* dryRunFlag = app.add_flag("-n,--dry-run", dryRun,
-                                           "Show what would happen to every file; change nothing");
-    app.add_flag("--json", json, "Print one JSON object per line: each file, then a summary");
-    CLI::Option* baseOption = app.add_option(
-        "--base", base,
-        "Keep settings and logs in PATH.ini, PATH.log.ini, PATH.err.ini, PATH.und.ini");
+    CLI::Option* dryRunFlag = app.add_flag("-n,--dry-run", dryRun, say(Phrase::HelpDryRun));
+    app.add_flag("--json", json, say(Phrase::HelpJson));
+    CLI::Option* baseOption = app.add_option("--base", base, say(Phrase::HelpBase));
     baseOption->option_text("PATH");
-    CLI::Option* undoFlag = app.add_flag("--undo", undo, "Undo the last run; again: redo it");
+    CLI::Option* undoFlag = app.add_flag("--undo", undo, say(Phrase::HelpUndo));
     CLI::Option* candidateOption =
-        app.add_option("--candidate", candidate, "Run stored candidate N (0-9) on PATH...");
+        app.add_option("--candidate", candidate, say(Phrase::HelpCandidate));
     candidateOption->option_text("N")->check(CLI::Range(0, 9));
-    CLI::Option* listFlag = app.add_flag("--list", list, "Show the candidates and the history");
+    CLI::Option* listFlag = app.add_flag("--list", list, say(Phrase::HelpList));
     app.add_option("operands", operands)->group("");
 
     undoFlag->excludes(candidateOption)->excludes(listFlag)->excludes(dryRunFlag);
@@ -145,7 +161,7 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
     } catch (const CLI::CallForVersion& version) {
         return EarlyExit{kExitSuccess, std::string(version.what()) + "\n", {}};
     } catch (const CLI::ParseError& error) {
-        return usageError(program, error.what());
+        return usageError(program, parseErrorText(error));
     }
 
     Options options;

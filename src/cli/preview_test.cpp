@@ -157,14 +157,15 @@ std::vector<nlohmann::json> withoutCommand(std::vector<nlohmann::json> lines) {
     return lines;
 }
 
-std::u16string expectedWarnings(int status) {
+// The run's message; a preview's summary says what would fail, and it prints none.
+std::string expectedMessage(int status) {
     switch (status) {
         case 1:
-            return std::u16string(kErrorsMessage) + u"\n";
+            return "There were errors.\n";
         case 3:
-            return std::u16string(kNothingFoundMessage) + u"\n";
+            return "No files to rename were found.\n";
         default:
-            return u"";
+            return "";
     }
 }
 
@@ -201,8 +202,8 @@ TEST_P(PreviewPredictsRun, FileByFileAndInItsStatus) {
     EXPECT_EQ(preview.status, test.status);
     EXPECT_EQ(run.status, test.status);
     EXPECT_EQ(withoutCommand(jsonLines(preview.out)), withoutCommand(jsonLines(run.out)));
-    EXPECT_EQ(preview.err, run.err);
-    EXPECT_EQ(run.err, toUtf8(expectedWarnings(test.status)));
+    EXPECT_EQ(preview.err, "");
+    EXPECT_EQ(run.err, expectedMessage(test.status));
     EXPECT_EQ(asNamesCompare(folder.files()), asNamesCompare(test.after));
 }
 
@@ -222,7 +223,7 @@ TEST(PreviewRefusal, FiveThousandFilesAreRefusedByBothWithoutRenaming) {
         }
         const ProgramRun run = runWithBase(state, arguments);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, toUtf8(std::u16string(kTooManyFilesMessage) + u"\n"));
+        EXPECT_EQ(run.err, dryRun ? "" : "Too many files to process.\n");
         EXPECT_FALSE(folder.exists(u"d/X0"));
     }
 }

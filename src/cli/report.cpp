@@ -6,6 +6,7 @@
 #include "cli/console.h"
 #include "cli/display.h"
 #include "cli/json_text.h"
+#include "cli/messages.h"
 #include "platform/text.h"
 
 namespace yolt::cli {
@@ -61,7 +62,8 @@ void printTextFile(const Report& report, const FileOutcome& file) {
     if (file.renamed()) {
         line += painted(report, kGreen, newName);
     } else {
-        const char* failed = report.kind == ReportKind::Preview ? "would fail: " : "failed: ";
+        const std::string failed =
+            say(report.kind == ReportKind::Preview ? Phrase::WouldFail : Phrase::Failed);
         if (file.failure != Failure::UnreadableFolder) {
             line += newName;
         }
@@ -92,22 +94,20 @@ std::string textSummary(const Report& report, const RunResult& result) {
     const std::string failed = std::to_string(result.failed);
     const std::string notTarget = std::to_string(result.notTarget);
     const bool tooMany = result.refusal == RunResult::Refusal::TooManyFiles;
-    const std::string interrupted = result.interrupted ? " (interrupted)" : "";
+    const std::string interrupted = result.interrupted ? say(Phrase::Interrupted) : "";
     switch (report.kind) {
         case ReportKind::Run:
             if (tooMany) {
-                return "refused: too many files; nothing was renamed";
+                return say(Phrase::RunRefused);
             }
-            return "renamed " + renamed + ", failed " + failed + ", not a target " + notTarget +
-                   interrupted;
+            return say(Phrase::RunSummary, {renamed, failed, notTarget}) + interrupted;
         case ReportKind::Preview:
             if (tooMany) {
-                return "would be refused: too many files (preview: nothing was changed)";
+                return say(Phrase::PreviewRefused);
             }
-            return "would rename " + renamed + ", would fail " + failed + ", not a target " +
-                   notTarget + " (preview: nothing was changed)";
+            return say(Phrase::PreviewSummary, {renamed, failed, notTarget});
         case ReportKind::Undo:
-            return "renamed back " + renamed + ", failed " + failed + interrupted;
+            return say(Phrase::UndoSummary, {renamed, failed}) + interrupted;
     }
     return {};
 }
@@ -130,39 +130,6 @@ void reportSummary(const Report& report, const RunResult& result) {
     } else {
         writeText(Stream::Output, painted(report, kBold, textSummary(report, result)) + "\n");
     }
-}
-
-std::string failureReason(Failure failure) {
-    const std::string limit = std::to_string(kMaxTextLength);
-    switch (failure) {
-        case Failure::None:
-            return "renamed";
-        case Failure::TargetExists:
-            return "a file of that name already exists";
-        case Failure::TakenByEarlier:
-            return "an earlier file of this run takes that name";
-        case Failure::AlreadyRenamed:
-            return "already renamed earlier in this run";
-        case Failure::Missing:
-            return "the file is gone";
-        case Failure::PathTooLong:
-            return "the path is longer than " + limit + " characters";
-        case Failure::NameTooLong:
-            return "the new name is too long for a file name";
-        case Failure::InvalidName:
-            return "the new name would leave the folder";
-        case Failure::NotLoggable:
-            return "a name with a line break cannot be logged";
-        case Failure::OwnFile:
-            return "the name is one of Yolt's own files";
-        case Failure::UnreadableFolder:
-            return "the folder cannot be read";
-        case Failure::LogWriteFailed:
-            return "the rename could not be logged, so it was not made";
-        case Failure::RenameFailed:
-            return "the system refused the rename";
-    }
-    return "the system refused the rename";
 }
 
 }  // namespace yolt::cli

@@ -23,7 +23,4 @@ void reportFiles(const Report& report, const RunResult& result);
 // as too large or interrupted.
 void reportSummary(const Report& report, const RunResult& result);
 
-// The reason a file failed, in words.
-std::string failureReason(Failure failure);
-
 }  // namespace yolt::cli

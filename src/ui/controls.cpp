@@ -24,6 +24,25 @@ void enableControl(HWND dialog, int id, bool enabled) {
     EnableWindow(control, enabled ? TRUE : FALSE);
 }
 
+BusyCursor::BusyCursor() : previous_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
+
+BusyCursor::~BusyCursor() {
+    SetCursor(previous_);
+}
+
+void setWindowIcon(HWND window) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto load = [&](int width, int height) {
+        // Shared: the system frees it with the module.
+        return reinterpret_cast<LPARAM>(
+            LoadImageW(instance, L"ICON", IMAGE_ICON, width, height, LR_SHARED));
+    };
+    SendMessageW(window, WM_SETICON, ICON_BIG,
+                 load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    SendMessageW(window, WM_SETICON, ICON_SMALL,
+                 load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
+}
+
 std::u16string controlText(HWND dialog, int id) {
     std::vector<wchar_t> buffer(kMaxTextLength + 1, L'\0');
     const UINT length = GetDlgItemTextW(dialog, id, buffer.data(), static_cast<int>(buffer.size()));

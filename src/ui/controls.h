@@ -24,6 +24,22 @@ void replaceListLine(HWND dialog, int id, int index, std::u16string_view text);
 int listSelection(HWND dialog, int id);  // -1 when no line is selected
 void setListSelection(HWND dialog, int id, int index);
 
+// The wait cursor while it lives: the dialog handles no message while a run or an undo works, so
+// nothing changes the cursor meanwhile.
+class BusyCursor {
+  public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+  private:
+    HCURSOR previous_;
+};
+
+// The program's icon ("ICON") as the window's big and small icon: the taskbar and Alt+Tab show it.
+void setWindowIcon(HWND window);
+
 // Combo box drop-down items and edit field.
 void addComboItem(HWND dialog, int id, std::u16string_view text);
 void resetCombo(HWND dialog, int id);                  // empties the list and the edit field

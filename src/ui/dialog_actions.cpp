@@ -47,7 +47,10 @@ void showResult(HWND dialog, const DialogSession& session, const RunResult& resu
 // A run of the two texts; the dialog ends when it renamed something and nothing failed.
 void run(HWND dialog, DialogSession& session, const std::u16string& search,
          const std::u16string& replace) {
-    const RunResult result = runRename({search, replace, session.paths, session.files, {}});
+    const RunResult result = [&] {
+        const BusyCursor busy;
+        return runRename({search, replace, session.paths, session.files, {}});
+    }();
     if (result.ruleError) {
         // The rule language's messages are the dialog's own.
         showWarning(dialog, session.files.basePath, ruleMessageText(result.ruleError->message));
@@ -113,7 +116,11 @@ void runCandidate(HWND dialog, DialogSession& session, int index) {
 }
 
 void undoCommand(HWND dialog, DialogSession& session) {
-    showResult(dialog, session, undoLast({session.files, {}}));
+    const RunResult result = [&] {
+        const BusyCursor busy;
+        return undoLast({session.files, {}});
+    }();
+    showResult(dialog, session, result);
 }
 
 void showLog(HWND dialog, const DialogSession& session) {

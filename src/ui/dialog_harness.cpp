@@ -51,6 +51,16 @@ void DialogHarness::command(int id, int notification) {
                  reinterpret_cast<LPARAM>(control(id)));
 }
 
+HWND DialogHarness::focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(threadId_, &info) ? info.hwndFocus : nullptr;
+}
+
+void DialogHarness::focusOn(int id) {
+    SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control(id)), TRUE);
+}
+
 void DialogHarness::setText(int id, const std::u16string& text) {
     SetDlgItemTextW(window_, id, wide(text));
 }

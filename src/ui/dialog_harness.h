@@ -35,6 +35,10 @@ class DialogHarness {
     void setText(int id, const std::u16string& text);
     std::u16string text(int id) const;
     bool enabled(int id) const { return IsWindowEnabled(control(id)) != 0; }
+    // The control with the keyboard focus in the dialog's thread.
+    HWND focus() const;
+    // Gives control `id` the focus, as Tab would.
+    void focusOn(int id);
 
     // Whether the dialog has ended within `wait`, and its result (-1 while it is open).
     bool ended(std::chrono::milliseconds wait = std::chrono::seconds(3));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/text.h"
@@ -121,6 +122,21 @@ TEST(DialogTemplate, IsAFixedCaptionedPopupOfTheGivenSizeAndFont) {
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog.window(), WM_GETFONT, 0, 0)),
                sizeof font, &font);
     EXPECT_EQ(fromWide(font.lfFaceName), u"Tahoma");
+}
+
+// The template's own style, as the resource holds it (a DLGTEMPLATEEX: version, signature, help id,
+// extended style, then the style).
+TEST(DialogTemplate, IsStyledAsAPopupWithCaptionAndSystemMenuAndNothingMore) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDD_MAIN), RT_DIALOG);
+    ASSERT_NE(found, nullptr);
+    const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words[1], 0xFFFF);  // an extended template
+    DWORD style = 0;
+    std::memcpy(&style, words + 6, sizeof style);
+    EXPECT_EQ(style,
+              static_cast<DWORD>(DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE));
 }
 
 TEST(DialogTemplate, CarriesTheIconAndTheVersionInformation) {

@@ -79,4 +79,21 @@ finish
 settings=$(iconv -f UTF-16 -t UTF-8 "$work/prog/yolt.ini" | tr -d '\r')
 grep -q '^fnd="X"$' <<<"$settings" && grep -q '^rep="Y"$' <<<"$settings" ||
     fail "settings: $settings"
+# An undo whose every file is gone disables the button it was pressed with; the keyboard must go on
+# working: Escape then closes the dialog. The rename log is there, the error log is not, so the
+# undo button is the eighth tab stop after the candidate list.
+gone=$("$wine_run" winepath -w "$work/gone" 2>/dev/null)
+printf '[0]\r\nold=%s1\r\nnew=%s2\r\n[n]\r\nn=1\r\n' "$gone" "$gone" >"$work/prog/yolt.log.ini"
+rm -f "$work/prog/yolt.err.ini"
+start "$folder"
+keys Tab Tab Tab Tab Tab Tab Tab Tab space
+box=$(timeout 30 xdotool search --sync --onlyvisible --name 'prog' | head -n 1)
+[ -n "$box" ] || fail "the undo showed no message"
+xdotool windowfocus --sync "$box" key Return
+sleep 1
+xdotool windowfocus --sync "$window"
+keys Escape
+finish
+[ -f "$work/prog/yolt.err.ini" ] || fail "the failed undo left no error log"
+
 echo "e2e: passed"

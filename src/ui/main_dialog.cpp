@@ -87,6 +87,7 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         case WM_INITDIALOG:
             SetWindowLongPtrW(dialog, DWLP_USER, lParam);
             initMainDialog(dialog, sessionOf(dialog));
+            setWindowIcon(dialog);
             centre(dialog);
             return 0;
         case WM_COMMAND:

@@ -4,8 +4,10 @@
 
 #include "batch/rename_log.h"
 #include "batch/run_result.h"
+#include "platform/text.h"
 #include "store/program_files.h"
 #include "testing/temp_folder.h"
+#include "ui/controls.h"
 #include "ui/dialog_harness.h"
 #include "ui/resource.h"
 #include "ui/shell_open.h"
@@ -148,6 +150,35 @@ TEST_F(MainDialog, TheLogButtonsOpenTheLogsThroughTheShell) {
     EXPECT_EQ(opened[0].owner, dialog.window());
     EXPECT_EQ(opened[0].path, files.renameLog);
     EXPECT_EQ(opened[1].path, files.errorLog);
+}
+
+TEST_F(MainDialog, ShowsTheProgramsOwnIcon) {
+    DialogHarness dialog(files);
+    EXPECT_NE(SendMessageW(dialog.window(), WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(dialog.window(), WM_GETICON, ICON_SMALL, 0), 0);
+}
+
+// An undo that fails for every file disables the button it was started from: the focus moves on,
+// so the keyboard goes on working.
+TEST_F(MainDialog, TheFocusLeavesAButtonThatDisablesItself) {
+    folder.write(u"yolt.log.ini", "[0]\r\nold=" + toUtf8(folder.path(u"gone1")) + "\r\nnew=" +
+                                      toUtf8(folder.path(u"gone2")) + "\r\n[n]\r\nn=1\r\n");
+    DialogHarness dialog(files, {folder.path(u"files")});
+    dialog.focusOn(IDC_UNDO);
+    ASSERT_EQ(dialog.focus(), dialog.control(IDC_UNDO));
+    dialog.command(IDC_UNDO);
+    EXPECT_EQ(warnings.texts(), (std::vector<std::u16string>{std::u16string(kErrorsMessage)}));
+    EXPECT_FALSE(dialog.enabled(IDC_UNDO));
+    EXPECT_EQ(dialog.focus(), dialog.control(IDOK));
+}
+
+TEST_F(MainDialog, AWaitCursorShowsWhileItLives) {
+    const HCURSOR before = GetCursor();
+    {
+        const BusyCursor busy;
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_WAIT));
+    }
+    EXPECT_EQ(GetCursor(), before);
 }
 
 TEST_F(MainDialog, IsCentredOnTheDesktop) {

@@ -1,0 +1,88 @@
+// What the command line says, in the user's language: English, or Japanese where the locale names
+// it, and then the program's own messages exactly as the dialog shows them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "batch/run_result.h"
+#include "engine/rename_rule.h"
+
+namespace yolt::cli {
+
+enum class Language { English, Japanese };
+
+// Japanese when the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty begins with
+// "ja"; English otherwise. Read once.
+Language userLanguage();
+
+// The command line's own sentences, each in both languages.
+enum class Phrase {
+    // notes, after "yolt: "
+    NothingToUndo,
+    NoSuchPath,        // {1}: the path
+    CandidateEmpty,    // {1}: its number
+    CannotMakeFolder,  // {1}: the base path
+    NoStateFolder,
+    CountNotWritten,    // {1}: the rename log
+    RedoNotWritten,     // {1}: the scratch file
+    LogUnreadable,      // {1}: the rename log
+    HistoryNotWritten,  // {1}: the settings file
+    // usage errors
+    ExpectedOperands,
+    SearchTooLong,
+    ReplaceTooLong,
+    BothTextsEmpty,
+    CandidateNeedsPath,
+    TakesNoOperands,      // {1}: the option
+    UnexpectedArguments,  // {1}: them
+    OptionsExclude,       // {1}, {2}: the two options
+    CandidateRange,
+    NeedsValue,  // {1}: the option
+    SeeHelp,     // {1}: the program
+    // output
+    Failed,
+    WouldFail,
+    RunSummary,      // {1} renamed, {2} failed, {3} not a target
+    PreviewSummary,  // the same
+    UndoSummary,     // {1} renamed back, {2} failed
+    Interrupted,
+    RunRefused,
+    PreviewRefused,
+    ListCandidates,
+    ListSearches,
+    ListReplacements,
+    // help
+    HelpDescription,
+    HelpFooter,
+    HelpDryRun,
+    HelpJson,
+    HelpBase,
+    HelpUndo,
+    HelpCandidate,
+    HelpList,
+    HelpVersion,
+    HelpHelp,
+    FormRun,
+    FormPreview,
+    FormUndo,
+    FormCandidate,
+    FormList,
+};
+
+// The phrase with {1}, {2}, … put in.
+std::string say(Phrase phrase, std::initializer_list<std::string_view> values = {});
+
+// The program's messages: in Japanese exactly the dialog's.
+std::string runMessage(RunMessage message);
+std::string ruleMessage(RuleMessage message);
+
+// What exactly is wrong with a rule: which text, and why.
+std::string ruleProblem(const RuleError& error, std::u16string_view search,
+                        std::u16string_view replace);
+
+// Why a file failed.
+std::string failureReason(Failure failure);
+
+}  // namespace yolt::cli
