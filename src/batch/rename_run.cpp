@@ -171,14 +171,23 @@ class RenameLoop {
     std::size_t noted_ = 0;  // outcomes taken into the overlay
 };
 
-}  // namespace
-
-RunResult runRename(const RunRequest& request, Disk& disk) {
-    RunResult result;
+// The request's rule, or nullopt with the refusal put in `result`.
+std::optional<RenameRule> ruleOf(const RunRequest& request, RunResult& result) {
     RuleResult parsed = parseRule(request.search, request.replace);
     if (RuleError* error = std::get_if<RuleError>(&parsed)) {
         result.refusal = RunResult::Refusal::Rule;
         result.ruleError = std::move(*error);
+        return std::nullopt;
+    }
+    return std::get<RenameRule>(std::move(parsed));
+}
+
+}  // namespace
+
+RunResult runRename(const RunRequest& request, Disk& disk) {
+    RunResult result;
+    const std::optional<RenameRule> rule = ruleOf(request, result);
+    if (!rule) {
         return result;
     }
     const ProgramFiles& files = request.files;
@@ -192,7 +201,7 @@ RunResult runRename(const RunRequest& request, Disk& disk) {
     }
     [[maybe_unused]] const bool removed = deleteFile(files.errorLog);  // often there is none
     RunLogs logs{RunJournal(files), ErrorLog(files.errorLog)};
-    RenameLoop(request, std::get<RenameRule>(parsed), disk, &logs, result).run();
+    RenameLoop(request, *rule, disk, &logs, result).run();
     result.buttons = logButtonsFor(files);
     return result;
 }
@@ -204,14 +213,12 @@ RunResult runRename(const RunRequest& request) {
 
 RunResult previewRename(const RunRequest& request) {
     RunResult result;
-    RuleResult parsed = parseRule(request.search, request.replace);
-    if (RuleError* error = std::get_if<RuleError>(&parsed)) {
-        result.refusal = RunResult::Refusal::Rule;
-        result.ruleError = std::move(*error);
+    const std::optional<RenameRule> rule = ruleOf(request, result);
+    if (!rule) {
         return result;
     }
     SimulatedDisk disk;
-    RenameLoop(request, std::get<RenameRule>(parsed), disk, nullptr, result).run();
+    RenameLoop(request, *rule, disk, nullptr, result).run();
     return result;
 }
 

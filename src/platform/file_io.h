@@ -58,6 +58,9 @@ class AppendFile {
 
   private:
     AppendFile(std::intptr_t handle, std::uint64_t size) : handle_(handle), size_(size) {}
+    // Windows: the file opened for appending as CreateFileW's `disposition` says.
+    static std::optional<AppendFile> opened(const std::u16string& path, int disposition);
+    bool writeAtEnd(std::string_view bytes);
     void close();
 
     std::intptr_t handle_ = -1;  // a descriptor on Linux, a HANDLE on Windows

@@ -191,42 +191,14 @@ std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path) {
     return AppendFile(file.release(), 0);
 }
 
-AppendFile::~AppendFile() {
-    close();
-}
-
-AppendFile::AppendFile(AppendFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), size_(other.size_) {}
-
-AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-        size_ = other.size_;
-    }
-    return *this;
-}
-
 void AppendFile::close() {
     if (handle_ >= 0) {
         ::close(static_cast<int>(std::exchange(handle_, -1)));
     }
 }
 
-bool AppendFile::append(std::string_view bytes) {
-    const int fd = static_cast<int>(handle_);
-    if (fd < 0) {
-        return false;
-    }
-    if (!writeAll(fd, bytes)) {
-        // Take back a partial record so the file does not end in half a line.
-        if (!truncate(size_)) {
-            close();  // the file's end is unknown now: write nothing more to it
-        }
-        return false;
-    }
-    size_ += bytes.size();
-    return true;
+bool AppendFile::writeAtEnd(std::string_view bytes) {
+    return writeAll(static_cast<int>(handle_), bytes);
 }
 
 bool AppendFile::truncate(std::uint64_t size) {

@@ -178,58 +178,31 @@ bool isScratchFileName(std::u16string_view name) {
     return true;
 }
 
-std::optional<AppendFile> AppendFile::open(const std::u16string& path) {
-    Handle file(openForAppending(path, OPEN_ALWAYS));
-    if (!file.valid()) {
-        return std::nullopt;
-    }
-    const auto size = sizeOf(file.value);
+std::optional<AppendFile> AppendFile::opened(const std::u16string& path, int disposition) {
+    Handle file(openForAppending(path, static_cast<DWORD>(disposition)));
+    const auto size = file.valid() ? sizeOf(file.value) : std::nullopt;
     if (!size) {
         return std::nullopt;
     }
     return AppendFile(reinterpret_cast<std::intptr_t>(file.release()), *size);
+}
+
+std::optional<AppendFile> AppendFile::open(const std::u16string& path) {
+    return opened(path, OPEN_ALWAYS);
 }
 
 std::optional<AppendFile> AppendFile::replace(const std::u16string& path, std::string_view bytes) {
     if (!swapIn(path, bytes, FILE_ATTRIBUTE_NORMAL)) {
         return std::nullopt;
     }
-    Handle file(openForAppending(path, OPEN_EXISTING));
-    if (!file.valid()) {
-        return std::nullopt;
-    }
-    const auto size = sizeOf(file.value);
-    if (!size) {
-        return std::nullopt;
-    }
-    return AppendFile(reinterpret_cast<std::intptr_t>(file.release()), *size);
+    return opened(path, OPEN_EXISTING);
 }
 
 std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path) {
     if (!DeleteFileW(wide(path)) && GetLastError() != ERROR_FILE_NOT_FOUND) {
         return std::nullopt;
     }
-    Handle file(openForAppending(path, CREATE_NEW));
-    if (!file.valid()) {
-        return std::nullopt;
-    }
-    return AppendFile(reinterpret_cast<std::intptr_t>(file.release()), 0);
-}
-
-AppendFile::~AppendFile() {
-    close();
-}
-
-AppendFile::AppendFile(AppendFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), size_(other.size_) {}
-
-AppendFile& AppendFile::operator=(AppendFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-        size_ = other.size_;
-    }
-    return *this;
+    return opened(path, CREATE_NEW);
 }
 
 void AppendFile::close() {
@@ -238,20 +211,9 @@ void AppendFile::close() {
     }
 }
 
-bool AppendFile::append(std::string_view bytes) {
-    if (handle_ == -1) {
-        return false;
-    }
+bool AppendFile::writeAtEnd(std::string_view bytes) {
     const HANDLE file = reinterpret_cast<HANDLE>(handle_);
-    if (!seekTo(file, size_) || !writeAll(file, bytes)) {
-        // Take back a partial record so the file does not end in half a line.
-        if (!truncate(size_)) {
-            close();  // the file's end is unknown now: write nothing more to it
-        }
-        return false;
-    }
-    size_ += bytes.size();
-    return true;
+    return seekTo(file, size_) && writeAll(file, bytes);
 }
 
 bool AppendFile::truncate(std::uint64_t size) {

@@ -36,25 +36,6 @@ FileLock FileLock::tryAcquire(const std::u16string& path) {
     return FileLock(Status::Busy, path, -1);
 }
 
-FileLock::~FileLock() {
-    release();
-}
-
-FileLock::FileLock(FileLock&& other) noexcept
-    : status_(other.status_),
-      path_(std::move(other.path_)),
-      handle_(std::exchange(other.handle_, -1)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        status_ = other.status_;
-        path_ = std::move(other.path_);
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
-}
-
 void FileLock::release() {
     if (handle_ >= 0) {
         // Removed while still held, so no one can take the lock on a file that is going away.

@@ -20,25 +20,6 @@ FileLock FileLock::tryAcquire(const std::u16string& path) {
     return FileLock(Status::Held, path, reinterpret_cast<std::intptr_t>(file));
 }
 
-FileLock::~FileLock() {
-    release();
-}
-
-FileLock::FileLock(FileLock&& other) noexcept
-    : status_(other.status_),
-      path_(std::move(other.path_)),
-      handle_(std::exchange(other.handle_, -1)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        status_ = other.status_;
-        path_ = std::move(other.path_);
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
-}
-
 void FileLock::release() {
     if (handle_ != -1) {
         CloseHandle(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));

@@ -4,6 +4,7 @@
 
 #include "batch/rename_log.h"
 #include "batch/run_result.h"
+#include "platform/file_lock.h"
 #include "platform/text.h"
 #include "store/program_files.h"
 #include "testing/temp_folder.h"
@@ -150,6 +151,27 @@ TEST_F(MainDialog, TheLogButtonsOpenTheLogsThroughTheShell) {
     EXPECT_EQ(opened[0].owner, dialog.window());
     EXPECT_EQ(opened[0].path, files.renameLog);
     EXPECT_EQ(opened[1].path, files.errorLog);
+}
+
+// While another run or undo holds the program's files, the dialog says so (owned by no window,
+// like the run's other messages) and touches nothing.
+TEST_F(MainDialog, ARunWhileAnotherWorksIsRefused) {
+    folder.write(u"files/abc.txt");
+    folder.write(u"yolt.log.ini", "[n]\r\nn=0\r\n");
+    DialogHarness dialog(files, {folder.path(u"files")});
+    const FileLock other = FileLock::tryAcquire(files.lock);
+    dialog.setText(IDC_FIND, u"abc");
+    dialog.setText(IDC_REPLACE, u"X");
+    dialog.command(IDOK);
+    dialog.command(IDC_UNDO);
+    EXPECT_FALSE(dialog.ended(300ms));
+    ASSERT_EQ(warnings.warnings().size(), 2u);
+    for (const Warning& warning : warnings.warnings()) {
+        EXPECT_EQ(warning.text, u"別の変換が実行中です　");
+        EXPECT_EQ(warning.owner, nullptr);
+    }
+    EXPECT_TRUE(folder.exists(u"files/abc.txt"));
+    EXPECT_EQ(folder.read(u"yolt.log.ini"), "[n]\r\nn=0\r\n");
 }
 
 TEST_F(MainDialog, ShowsTheProgramsOwnIcon) {
