@@ -3,6 +3,7 @@
 // is the run's own loop and predicts it exactly.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ class Disk {
   public:
     virtual ~Disk() = default;
     virtual PathKind kind(const std::u16string& path) = 0;
-    virtual std::optional<std::vector<FolderEntry>> list(const std::u16string& folder) = 0;
+    // Hands each entry of the folder to `visit`; false when it cannot be listed.
+    virtual bool list(const std::u16string& folder,
+                      const std::function<void(FolderEntry)>& visit) = 0;
     virtual std::optional<FolderIdentity> identity(const std::u16string& folder) = 0;
     virtual bool exists(const std::u16string& path) = 0;
     // Failure::None, or why the rename did not (or would not) happen.
@@ -27,8 +30,9 @@ class Disk {
 class RealDisk : public Disk {
   public:
     PathKind kind(const std::u16string& path) override { return pathKind(path); }
-    std::optional<std::vector<FolderEntry>> list(const std::u16string& folder) override {
-        return listFolder(folder);
+    bool list(const std::u16string& folder,
+              const std::function<void(FolderEntry)>& visit) override {
+        return forEachEntry(folder, visit);
     }
     std::optional<FolderIdentity> identity(const std::u16string& folder) override {
         return folderIdentity(folder);

@@ -40,28 +40,26 @@ class Walk {
         if (identity && std::find(walking_.begin(), walking_.end(), *identity) != walking_.end()) {
             return;
         }
-        const auto entries = disk_.list(path);
-        if (!entries) {
-            list_.entries.push_back({path, true});
-            return;
-        }
         const bool ownFolder = own_.isOwnFolder(identity, path);
         if (identity) {
             walking_.push_back(*identity);
         }
-        for (const FolderEntry& entry : *entries) {
+        const bool listed = disk_.list(path, [&](const FolderEntry& entry) {
+            if (list_.full()) {
+                return;
+            }
             std::u16string child = path + kPathSeparator + entry.name;
             const PathKind childKind = entry.kind ? *entry.kind : disk_.kind(child);
             if (childKind == PathKind::File && ownFolder && own_.isOwnName(entry.name)) {
-                continue;
+                return;
             }
             visit(child, childKind);
-            if (list_.full()) {
-                break;
-            }
-        }
+        });
         if (identity) {
             walking_.pop_back();
+        }
+        if (!listed) {
+            list_.entries.push_back({path, true});
         }
     }
 
@@ -74,6 +72,8 @@ class Walk {
 }  // namespace
 
 void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list) {
+    // Room for the largest batch at once: growing the list would copy it again and again.
+    list.entries.reserve(kMaxFiles);
     Walk(disk, own, list).start(path);
 }
 

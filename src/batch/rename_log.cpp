@@ -4,6 +4,7 @@
 
 #include "batch/file_list.h"
 #include "platform/file_io.h"
+#include "platform/legacy_text.h"
 #include "platform/text.h"
 #include "store/ini_document.h"
 #include "store/ini_encoding.h"
@@ -45,8 +46,6 @@ RenameLog readRenameLog(const std::u16string& path) {
         return log;
     }
     log.status = RenameLog::Status::Read;
-    const std::u16string text = decodeIni(read.bytes).text;
-    read.bytes = std::string();
 
     struct Slot {
         bool seen = false;
@@ -58,8 +57,7 @@ RenameLog readRenameLog(const std::u16string& path) {
     bool inCount = false;
     std::optional<std::u16string> count;
     bool countSeen = false;
-    scanIni(
-        text,
+    IniScanner scanner(
         [&](std::u16string_view name) {
             current = nullptr;
             inCount = false;
@@ -89,6 +87,20 @@ RenameLog readRenameLog(const std::u16string& path) {
                 current->newPath = bufferValue(value);
             }
         });
+    // A UTF-8 log (a run's on Linux) is read a line at a time: a log of thousands of records
+    // never stands in memory twice over.
+    std::string_view bytes = read.bytes;
+    const std::string_view utf8Mark = byteOrderMark(IniEncoding::Utf8WithBom);
+    const bool marked = bytes.starts_with(utf8Mark);
+    if (marked ||
+        (legacyTextIsBytes() && !bytes.starts_with(byteOrderMark(IniEncoding::Utf16Le)))) {
+        bytes.remove_prefix(marked ? utf8Mark.size() : 0);
+        forEachLine(bytes, [&](std::string_view line) { scanner.line(toUtf16(line)); });
+    } else {
+        forEachLine(std::u16string_view(decodeIni(bytes).text),
+                    [&](std::u16string_view line) { scanner.line(line); });
+    }
+    read.bytes = std::string();
 
     std::size_t size = slots.size();
     if (count) {

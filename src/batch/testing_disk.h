@@ -15,11 +15,9 @@ class FaultyDisk : public RealDisk {
     std::map<std::u16string, Failure> failedRenames;          // source path -> the rename's failure
     std::function<void(const std::u16string&)> beforeRename;  // runs before each real rename
 
-    std::optional<std::vector<FolderEntry>> list(const std::u16string& folder) override {
-        if (unlistable.contains(folder)) {
-            return std::nullopt;
-        }
-        return RealDisk::list(folder);
+    bool list(const std::u16string& folder,
+              const std::function<void(FolderEntry)>& visit) override {
+        return !unlistable.contains(folder) && RealDisk::list(folder, visit);
     }
 
     Failure rename(const std::u16string& from, const std::u16string& to) override {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,8 +62,12 @@ struct FolderEntry {
     std::optional<PathKind> kind;
 };
 
-// The entries of a folder (without "." and ".."), hidden ones included, in the order the
-// platform lists them; nullopt when the folder cannot be listed.
+// Hands every entry of a folder (without "." and ".."), hidden ones included, to `visit`, in the
+// order the platform lists them; false when the folder cannot be listed. The listing stays open
+// while `visit` runs, so a walk can go down into a subfolder from it.
+bool forEachEntry(const std::u16string& path, const std::function<void(FolderEntry)>& visit);
+
+// The same entries gathered; nullopt when the folder cannot be listed.
 std::optional<std::vector<FolderEntry>> listFolder(const std::u16string& path);
 
 }  // namespace yolt

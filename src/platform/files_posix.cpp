@@ -103,12 +103,11 @@ std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
                           static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::optional<std::vector<FolderEntry>> listFolder(const std::u16string& path) {
+bool forEachEntry(const std::u16string& path, const std::function<void(FolderEntry)>& visit) {
     DIR* folder = opendir(toUtf8(path).c_str());
     if (folder == nullptr) {
-        return std::nullopt;
+        return false;
     }
-    std::vector<FolderEntry> entries;
     while (const dirent* entry = readdir(folder)) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") {
@@ -120,10 +119,10 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::u16string& path) {
         } else if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) {
             kind = PathKind::File;
         }
-        entries.push_back({toUtf16(name), kind});
+        visit({toUtf16(name), kind});
     }
     closedir(folder);
-    return entries;
+    return true;
 }
 
 }  // namespace yolt

@@ -88,23 +88,22 @@ std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
                           (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
-std::optional<std::vector<FolderEntry>> listFolder(const std::u16string& path) {
+bool forEachEntry(const std::u16string& path, const std::function<void(FolderEntry)>& visit) {
     WIN32_FIND_DATAW entry;
     const HANDLE search = FindFirstFileW(wide(queryForm(path + u"\\*.*")), &entry);
     if (search == INVALID_HANDLE_VALUE) {
-        return std::nullopt;
+        return false;
     }
-    std::vector<FolderEntry> entries;
     do {
         std::u16string name = fromWide(entry.cFileName);
         if (name != u"." && name != u"..") {
             // The same attributes GetFileAttributesW gives for the entry's path.
             const bool folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            entries.push_back({std::move(name), folder ? PathKind::Folder : PathKind::File});
+            visit({std::move(name), folder ? PathKind::Folder : PathKind::File});
         }
     } while (FindNextFileW(search, &entry));
     FindClose(search);
-    return entries;
+    return true;
 }
 
 }  // namespace yolt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -104,30 +105,50 @@ struct IniLineParts {
 };
 IniLineParts splitIniLine(std::u16string_view line);
 
+// The lines of an INI file one at a time, as scanIni reads them.
 template <typename Header, typename Entry>
-void scanIni(std::u16string_view text, Header&& header, Entry&& entry) {
-    bool inSection = false;
+class IniScanner {
+  public:
+    IniScanner(Header header, Entry entry) : header_(header), entry_(entry) {}
+
+    void line(std::u16string_view text) {
+        const IniLineParts parts = splitIniLine(text);
+        if (parts.kind == IniLineParts::Kind::Header) {
+            inSection_ = true;
+            header_(parts.name);
+        } else if (parts.kind == IniLineParts::Kind::Entry && inSection_) {
+            entry_(parts.name, parts.value);
+        }
+    }
+
+  private:
+    Header header_;
+    Entry entry_;
+    bool inSection_ = false;  // lines before the first header belong to no section
+};
+
+// Calls `line` with each line of `text`, without its line break (CRLF, CR or LF).
+template <typename Char, typename Line>
+void forEachLine(std::basic_string_view<Char> text, Line&& line) {
     while (!text.empty()) {
         std::size_t end = 0;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+        while (end < text.size() && text[end] != Char('\r') && text[end] != Char('\n')) {
             ++end;
         }
+        line(text.substr(0, end));
         if (end == text.size()) {
-            end = std::u16string_view::npos;
-        }
-        const IniLineParts parts = splitIniLine(text.substr(0, end));
-        if (parts.kind == IniLineParts::Kind::Header) {
-            inSection = true;
-            header(parts.name);
-        } else if (parts.kind == IniLineParts::Kind::Entry && inSection) {
-            entry(parts.name, parts.value);
-        }
-        if (end == std::u16string_view::npos) {
             break;
         }
-        const bool crlf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
+        const bool crlf =
+            text[end] == Char('\r') && end + 1 < text.size() && text[end + 1] == Char('\n');
         text.remove_prefix(end + (crlf ? 2 : 1));
     }
+}
+
+template <typename Header, typename Entry>
+void scanIni(std::u16string_view text, Header&& header, Entry&& entry) {
+    IniScanner scanner(std::ref(header), std::ref(entry));
+    forEachLine(text, [&](std::u16string_view line) { scanner.line(line); });
 }
 
 }  // namespace yolt
