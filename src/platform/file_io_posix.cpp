@@ -83,12 +83,14 @@ int createScratchFile(const std::string& path, std::string& scratch) {
 }
 
 // A scratch file holding `bytes`, handed to the disk; its descriptor, or -1.
-int writeScratchFile(const std::string& beside, std::string_view bytes, std::string& scratch) {
+// `durable`: handed to the disk before it takes the file's place.
+int writeScratchFile(const std::string& beside, std::string_view bytes, bool durable,
+                     std::string& scratch) {
     Descriptor file(createScratchFile(beside, scratch));
     if (file.fd < 0) {
         return -1;
     }
-    if (!writeAll(file.fd, bytes) || fsync(file.fd) != 0) {
+    if (!writeAll(file.fd, bytes) || (durable && fsync(file.fd) != 0)) {
         unlink(scratch.c_str());
         return -1;
     }
@@ -133,7 +135,7 @@ FileRead readWholeFile(const std::u16string& path) {
 bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
     const std::string target = linkTarget(toUtf8(path));
     std::string scratch;
-    Descriptor file(writeScratchFile(target, bytes, scratch));
+    Descriptor file(writeScratchFile(target, bytes, true, scratch));
     if (file.fd < 0) {
         return false;
     }
@@ -163,7 +165,8 @@ std::optional<AppendFile> AppendFile::open(const std::u16string& path) {
 std::optional<AppendFile> AppendFile::replace(const std::u16string& path, std::string_view bytes) {
     const std::string target = toUtf8(path);
     std::string scratch;
-    Descriptor file(writeScratchFile(target, bytes, scratch));
+    // A log goes on growing after this; it is handed to the disk when it is whole (flush).
+    Descriptor file(writeScratchFile(target, bytes, false, scratch));
     if (file.fd < 0) {
         return std::nullopt;
     }

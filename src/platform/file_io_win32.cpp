@@ -74,8 +74,9 @@ Handle createScratchFile(const std::u16string& path, DWORD attributes, std::u16s
     return Handle(INVALID_HANDLE_VALUE);
 }
 
-// Writes `bytes` to a scratch file beside `path` and moves it over `path`.
-bool swapIn(const std::u16string& path, std::string_view bytes, DWORD attributes) {
+// Writes `bytes` to a scratch file beside `path` and moves it over `path`; `durable`: handed to
+// the disk before it takes the file's place.
+bool swapIn(const std::u16string& path, std::string_view bytes, DWORD attributes, bool durable) {
     std::u16string scratch;
     bool written = false;
     {
@@ -83,7 +84,7 @@ bool swapIn(const std::u16string& path, std::string_view bytes, DWORD attributes
         if (!file.valid()) {
             return false;
         }
-        written = writeAll(file.value, bytes) && FlushFileBuffers(file.value);
+        written = writeAll(file.value, bytes) && (!durable || FlushFileBuffers(file.value));
     }
     if (!written || !MoveFileExW(wide(scratch), wide(path),
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -161,7 +162,7 @@ bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
     if (attributes == 0) {
         attributes = FILE_ATTRIBUTE_NORMAL;
     }
-    return swapIn(path, bytes, attributes);
+    return swapIn(path, bytes, attributes, true);
 }
 
 bool isScratchFileName(std::u16string_view name) {
@@ -192,7 +193,8 @@ std::optional<AppendFile> AppendFile::open(const std::u16string& path) {
 }
 
 std::optional<AppendFile> AppendFile::replace(const std::u16string& path, std::string_view bytes) {
-    if (!swapIn(path, bytes, FILE_ATTRIBUTE_NORMAL)) {
+    // A log goes on growing after this; it is handed to the disk when it is whole (flush).
+    if (!swapIn(path, bytes, FILE_ATTRIBUTE_NORMAL, false)) {
         return std::nullopt;
     }
     return opened(path, OPEN_EXISTING);
