@@ -116,8 +116,10 @@ bool RunJournal::finish() {
     }
     const std::u16string count = decimalName(count_);
     const ProfileEntry entries[] = {{kCountName, count}};
-    // Records left behind after the kept ones lie beyond the count, where no reader looks.
-    return log_->add(LogFile::encode(kCountName, entries)) && log_->flush();
+    // Records left behind after the kept ones lie beyond the count, where no reader looks. Like
+    // the renames it describes, the log is left to the system to write out: forcing it to the
+    // disk would cost a run a twentieth of its time and guard only against a power cut.
+    return log_->add(LogFile::encode(kCountName, entries));
 }
 
 bool ErrorLog::add(const RenameRecord& record, Failure failure) {

@@ -43,9 +43,9 @@ class RunJournal {
     void keep();
     // It was not: its record is taken out, and the records after it move up.
     void takeBack();
-    // After the last rename: the records still waiting are dropped, the count is written and
-    // everything is handed to the disk. A run that kept no rename gives the previous run's log
-    // back. True when there is nothing more to do.
+    // After the last rename: the records still waiting are dropped and the count is written. A
+    // run that kept no rename gives the previous run's log back. True when there is nothing more
+    // to do.
     [[nodiscard]] bool finish();
 
     int count() const { return count_; }
