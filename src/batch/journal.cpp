@@ -7,9 +7,6 @@
 namespace yolt {
 namespace {
 
-constexpr std::u16string_view kOldKey = u"old";
-constexpr std::u16string_view kNewKey = u"new";
-constexpr std::u16string_view kCountName = u"n";
 // Why the rename failed, in the word the command line's JSON uses; readers that know only "old"
 // and "new" pass over it.
 constexpr std::u16string_view kReasonKey = u"reason";
@@ -46,8 +43,7 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     }
     std::deque<Waiting> added;
     for (const PlannedRename& rename : renames) {
-        const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
-        LogFile::appendEntries(added.emplace_back().entries, entries);
+        LogFile::appendPaths(added.emplace_back().entries, rename.from, rename.to);
     }
     const std::string bytes = bytesOf(count_ + waiting_.size(), added);
     if (log_) {
@@ -63,8 +59,9 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
         if (!log_) {
             return false;
         }
-        hadPrevious_ = old.status == FileRead::Status::Read;
-        previous_ = std::move(old.bytes);
+        if (old.status == FileRead::Status::Read) {
+            previous_ = std::move(old.bytes);
+        }
         keptSize_ = log_->size() - bytes.size();
     }
     waiting_.insert(waiting_.end(), added.begin(), added.end());
@@ -107,19 +104,16 @@ bool RunJournal::finish() {
     }
     if (count_ == 0) {
         log_.reset();
-        return hadPrevious_ ? replaceWholeFile(files_.renameLog, *previous_)
-                            : deleteFile(files_.renameLog);
+        return previous_ ? replaceWholeFile(files_.renameLog, *previous_)
+                         : deleteFile(files_.renameLog);
     }
     waiting_.clear();
-    if (!damaged_ && !log_->truncate(keptSize_)) {
-        damaged_ = true;
-    }
-    const std::u16string count = decimalName(count_);
-    const ProfileEntry entries[] = {{kCountName, count}};
-    // Records left behind after the kept ones lie beyond the count, where no reader looks. Like
-    // the renames it describes, the log is left to the system to write out: forcing it to the
-    // disk would cost a run a twentieth of its time and guard only against a power cut.
-    return log_->add(LogFile::encode(kCountName, entries));
+    // Records left after the kept ones, where the cut fails, lie beyond the count, where no
+    // reader looks.
+    static_cast<void>(log_->truncate(keptSize_));
+    // Like the renames it describes, the log is left to the system to write out: forcing it to
+    // the disk would cost a run a twentieth of its time and guard only against a power cut.
+    return log_->add(LogFile::countSection(count_));
 }
 
 bool ErrorLog::add(const RenameRecord& record, Failure failure) {

@@ -63,7 +63,6 @@ class RunJournal {
     const ProgramFiles& files_;
     std::optional<LogFile> log_;
     std::optional<std::string> previous_;  // the previous run's log, until a rename was kept
-    bool hadPrevious_ = false;
     std::deque<Waiting> waiting_;
     std::uint64_t keptSize_ = 0;  // the log's size up to the last kept record
     int count_ = 0;

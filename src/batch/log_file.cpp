@@ -1,7 +1,9 @@
 #include "batch/log_file.h"
 
+#include "batch/rename_log.h"
 #include "platform/text.h"
 #include "store/ini_encoding.h"
+#include "store/profile_store.h"
 
 namespace yolt {
 
@@ -49,6 +51,24 @@ void LogFile::appendEntries(std::string& out, std::span<const ProfileEntry> entr
         appendUtf8(out, entry.value);
         out += quoted ? "\"\r\n" : "\r\n";
     }
+}
+
+void LogFile::appendPaths(std::string& out, std::u16string_view oldPath,
+                          std::u16string_view newPath) {
+    const ProfileEntry entries[] = {{kOldKey, oldPath}, {kNewKey, newPath}};
+    appendEntries(out, entries);
+}
+
+void LogFile::appendRecord(std::string& out, int index, std::u16string_view oldPath,
+                           std::u16string_view newPath) {
+    appendHeader(out, decimalName(index));
+    appendPaths(out, oldPath, newPath);
+}
+
+std::string LogFile::countSection(int count) {
+    const std::u16string value = decimalName(count);
+    const ProfileEntry entries[] = {{kCountName, value}};
+    return encode(kCountName, entries);
 }
 
 std::optional<LogFile> LogFile::replace(const std::u16string& path, std::string_view records) {

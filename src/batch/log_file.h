@@ -21,6 +21,15 @@ class LogFile {
     static void appendHeader(std::string& out, std::u16string_view section);
     static void appendEntries(std::string& out, std::span<const ProfileEntry> entries);
 
+    // A record's lines after its header: "old" and "new".
+    static void appendPaths(std::string& out, std::u16string_view oldPath,
+                            std::u16string_view newPath);
+    // Record number `index`, whole.
+    static void appendRecord(std::string& out, int index, std::u16string_view oldPath,
+                             std::u16string_view newPath);
+    // The count of a rename log, which follows its last record.
+    static std::string countSection(int count);
+
     // A new log holding `records` (encoded sections) in place of whatever is at `path`, which
     // stays whole until the new log has taken its place.
     static std::optional<LogFile> replace(const std::u16string& path, std::string_view records);

@@ -61,7 +61,7 @@ RenameLog readRenameLog(const std::u16string& path) {
         [&](std::u16string_view name) {
             current = nullptr;
             inCount = false;
-            if (sameName(name, u"n")) {
+            if (sameName(name, kCountName)) {
                 inCount = !countSeen;
                 countSeen = true;
                 return;
@@ -79,11 +79,11 @@ RenameLog readRenameLog(const std::u16string& path) {
             }
         },
         [&](std::u16string_view key, std::u16string_view value) {
-            if (inCount && sameName(key, u"n") && !count) {
+            if (inCount && sameName(key, kCountName) && !count) {
                 count = bufferValue(value);
-            } else if (current != nullptr && sameName(key, u"old") && !current->oldPath) {
+            } else if (current != nullptr && sameName(key, kOldKey) && !current->oldPath) {
                 current->oldPath = bufferValue(value);
-            } else if (current != nullptr && sameName(key, u"new") && !current->newPath) {
+            } else if (current != nullptr && sameName(key, kNewKey) && !current->newPath) {
                 current->newPath = bufferValue(value);
             }
         });
@@ -100,7 +100,6 @@ RenameLog readRenameLog(const std::u16string& path) {
         forEachLine(std::u16string_view(decodeIni(bytes).text),
                     [&](std::u16string_view line) { scanner.line(line); });
     }
-    read.bytes = std::string();
 
     std::size_t size = slots.size();
     if (count) {
@@ -109,8 +108,8 @@ RenameLog readRenameLog(const std::u16string& path) {
     }
     log.records.reserve(size);
     for (std::size_t i = 0; i < size; ++i) {
-        log.records.push_back({slots[i].oldPath.value_or(std::u16string()),
-                               slots[i].newPath.value_or(std::u16string())});
+        log.records.push_back({std::move(slots[i].oldPath).value_or(std::u16string()),
+                               std::move(slots[i].newPath).value_or(std::u16string())});
     }
     return log;
 }

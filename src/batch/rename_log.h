@@ -5,9 +5,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace yolt {
+
+// The names in a log: each record's keys, and the section and key of the count.
+inline constexpr std::u16string_view kOldKey = u"old";
+inline constexpr std::u16string_view kNewKey = u"new";
+inline constexpr std::u16string_view kCountName = u"n";
 
 struct RenameRecord {
     std::u16string oldPath;  // the path before the rename, as collected

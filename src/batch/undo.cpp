@@ -8,14 +8,9 @@
 #include "batch/rename_log.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
-#include "store/profile_store.h"
 
 namespace yolt {
 namespace {
-
-constexpr std::u16string_view kOldKey = u"old";
-constexpr std::u16string_view kNewKey = u"new";
-constexpr std::u16string_view kCountName = u"n";
 
 // What to do with one record: rename the file back, count it as back already, pass over it, or
 // refuse it.
@@ -66,10 +61,7 @@ class Undo {
                     break;
             }
             if (outcome.renamed()) {
-                const ProfileEntry entries[] = {{kOldKey, outcome.path},
-                                                {kNewKey, outcome.newPath}};
-                LogFile::appendHeader(reversal_, decimalName(result_.renamed));
-                LogFile::appendEntries(reversal_, entries);
+                LogFile::appendRecord(reversal_, result_.renamed, outcome.path, outcome.newPath);
                 if (reversal_.size() >= kChunk) {
                     writeReversal();
                 }
@@ -118,9 +110,7 @@ class Undo {
             [[maybe_unused]] const bool noLog = deleteFile(files_.renameLog);
             [[maybe_unused]] const bool noScratch = deleteFile(files_.undoScratch);
         } else {
-            const std::u16string count = decimalName(result_.renamed);
-            const ProfileEntry entries[] = {{kCountName, count}};
-            reversal_ += LogFile::encode(kCountName, entries);
+            reversal_ += LogFile::countSection(result_.renamed);
             writeReversal();
             const bool written = written_ && scratch_->flush();
             scratch_.reset();

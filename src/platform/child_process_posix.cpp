@@ -5,9 +5,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/child_process.h"
 #include "platform/text.h"
@@ -147,35 +144,6 @@ int ChildProcess::wait() {
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     return *status_;
-}
-
-ProgramRun runProgram(const std::u16string& program, const std::vector<std::u16string>& arguments,
-                      const std::vector<EnvironmentChange>& environment,
-                      const std::u16string& workingFolder) {
-    char pattern[] = "/tmp/yolt-run-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    ProgramRun run;
-    if (made == nullptr) {
-        return run;
-    }
-    const std::string capture = made;
-    ChildOptions options{
-        environment,  workingFolder, toUtf16(capture + "/out"), toUtf16(capture + "/err"),
-        std::nullopt, std::nullopt};
-    if (std::optional<ChildProcess> child = ChildProcess::start(program, arguments, options)) {
-        run.status = child->wait();
-    }
-    const auto slurp = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    };
-    run.out = slurp(capture + "/out");
-    run.err = slurp(capture + "/err");
-    std::error_code ignored;
-    std::filesystem::remove_all(capture, ignored);
-    return run;
 }
 
 }  // namespace yolt

@@ -1,9 +1,6 @@
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/child_process.h"
 #include "platform/text.h"
@@ -127,35 +124,6 @@ int ChildProcess::wait() {
         status_ = static_cast<int>(status);
     }
     return *status_;
-}
-
-ProgramRun runProgram(const std::u16string& program, const std::vector<std::u16string>& arguments,
-                      const std::vector<EnvironmentChange>& environment,
-                      const std::u16string& workingFolder) {
-    namespace fs = std::filesystem;
-    static unsigned counter = 0;
-    const fs::path capture =
-        fs::temp_directory_path() /
-        ("yolt-run-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++));
-    fs::create_directories(capture);
-    const std::u16string out = fromWide((capture / "out").c_str());
-    const std::u16string err = fromWide((capture / "err").c_str());
-    ProgramRun run;
-    if (std::optional<ChildProcess> child = ChildProcess::start(
-            program, arguments, {environment, workingFolder, out, err, {}, {}})) {
-        run.status = child->wait();
-    }
-    const auto slurp = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    };
-    run.out = slurp(capture / "out");
-    run.err = slurp(capture / "err");
-    std::error_code ignored;
-    fs::remove_all(capture, ignored);
-    return run;
 }
 
 }  // namespace yolt

@@ -42,24 +42,29 @@ std::vector<std::u16string> updatedList(std::u16string_view newest, const Column
     return list;
 }
 
-// The count and the texts of one list, and no keys beyond them up to the twentieth, as one change
-// of the file.
-bool storeList(const std::u16string& settings, std::u16string_view section,
-               const std::vector<std::u16string>& list) {
-    const std::u16string count = decimalName(static_cast<int>(list.size()));
-    std::vector<std::u16string> keys;
-    for (int i = 0; i < kHistorySize; ++i) {
-        keys.push_back(twoDigitName(i));
-    }
+const Column& keyNames() {
+    static const Column names = [] {
+        Column made;
+        for (int i = 0; i < kHistorySize; ++i) {
+            made[static_cast<std::size_t>(i)] = twoDigitName(i);
+        }
+        return made;
+    }();
+    return names;
+}
+
+// The count and the texts of one list, and no keys beyond them up to the twentieth.
+std::vector<ProfileChange> listChanges(const std::u16string& count,
+                                       const std::vector<std::u16string>& list) {
     std::vector<ProfileChange> changes = {{kCountKey, count, ValueForm::Bare}};
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < keyNames().size(); ++i) {
         if (i < list.size()) {
-            changes.push_back({keys[i], list[i], ValueForm::Quoted});
+            changes.push_back({keyNames()[i], list[i], ValueForm::Quoted});
         } else {
-            changes.push_back({keys[i], std::nullopt});
+            changes.push_back({keyNames()[i], std::nullopt});
         }
     }
-    return changeSection(settings, section, changes);
+    return changes;
 }
 
 }  // namespace
@@ -86,9 +91,14 @@ bool updateHistory(HistoryTable& table, std::u16string_view search, std::u16stri
     const auto replacements = updatedList(replace, table.replacements, table.replaceCount);
     table.findCount = static_cast<int>(searches.size());
     table.replaceCount = static_cast<int>(replacements.size());
-    const bool searchesStored = storeList(settings, kSearchSection, searches);
-    const bool replacementsStored = storeList(settings, kReplaceSection, replacements);
-    return searchesStored && replacementsStored;
+    const std::u16string searchCount = decimalName(table.findCount);
+    const std::u16string replaceCount = decimalName(table.replaceCount);
+    const std::vector<ProfileChange> searchChanges = listChanges(searchCount, searches);
+    const std::vector<ProfileChange> replaceChanges = listChanges(replaceCount, replacements);
+    // Both lists in one write of the file: a run costs the settings file one replacement.
+    const SectionChange sections[] = {{kSearchSection, searchChanges},
+                                      {kReplaceSection, replaceChanges}};
+    return changeSections(settings, sections);
 }
 
 bool clearHistory(HistoryTable& table, const std::u16string& settings) {

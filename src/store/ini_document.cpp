@@ -35,36 +35,6 @@ std::u16string_view unquote(std::u16string_view value) {
     return value;
 }
 
-enum class LineKind { Blank, Comment, Header, Entry };
-
-struct LineParts {
-    LineKind kind = LineKind::Blank;
-    std::u16string_view name;   // section name of a header, key name of an entry
-    std::u16string_view value;  // an entry's value, trimmed, quotes kept; empty without "="
-};
-
-LineParts split(std::u16string_view line) {
-    line = trim(line);
-    if (line.empty()) {
-        return {};
-    }
-    if (line.front() == u';') {
-        return {LineKind::Comment, {}, {}};
-    }
-    if (line.front() == u'[') {
-        const std::size_t close = line.find(u']');
-        if (close != std::u16string_view::npos) {
-            return {LineKind::Header, line.substr(1, close - 1), {}};
-        }
-        // Without its "]" the line is not a header but an entry of the current section.
-    }
-    const std::size_t equals = line.find(u'=');
-    if (equals == std::u16string_view::npos) {
-        return {LineKind::Entry, line, {}};
-    }
-    return {LineKind::Entry, trim(line.substr(0, equals)), trim(line.substr(equals + 1))};
-}
-
 std::u16string_view lineText(const IniDocument& document, std::size_t index) {
     const IniLine& line = document.lines[index];
     return std::u16string_view(document.text).substr(line.start, line.length);
@@ -83,12 +53,12 @@ std::size_t breakLengthAt(std::u16string_view text, std::size_t at) {
 }
 
 void indexLine(IniDocument& document, std::size_t index) {
-    const LineParts parts = split(lineText(document, index));
-    if (parts.kind == LineKind::Header) {
+    const IniLineParts parts = splitIniLine(lineText(document, index));
+    if (parts.kind == IniLineParts::Kind::Header) {
         document.sectionIndex.emplace(fold(parts.name), document.sections.size());
         IniSection& section = document.sections.emplace_back();
         section.header = section.lastEntry = index;
-    } else if (parts.kind == LineKind::Entry && !document.sections.empty()) {
+    } else if (parts.kind == IniLineParts::Kind::Entry && !document.sections.empty()) {
         IniSection& section = document.sections.back();
         section.keys.emplace_back(fold(parts.name), index);
         section.lastEntry = index;
@@ -193,25 +163,26 @@ bool isStoredQuoted(std::u16string_view value, ValueForm form) {
 }
 
 IniLineParts splitIniLine(std::u16string_view line) {
-    const LineParts parts = split(line);
-    IniLineParts result;
-    switch (parts.kind) {
-        case LineKind::Blank:
-            result.kind = IniLineParts::Kind::Blank;
-            break;
-        case LineKind::Comment:
-            result.kind = IniLineParts::Kind::Comment;
-            break;
-        case LineKind::Header:
-            result.kind = IniLineParts::Kind::Header;
-            break;
-        case LineKind::Entry:
-            result.kind = IniLineParts::Kind::Entry;
-            break;
+    using Kind = IniLineParts::Kind;
+    line = trim(line);
+    if (line.empty()) {
+        return {};
     }
-    result.name = parts.name;
-    result.value = unquote(parts.value);
-    return result;
+    if (line.front() == u';') {
+        return {Kind::Comment, {}, {}};
+    }
+    if (line.front() == u'[') {
+        const std::size_t close = line.find(u']');
+        if (close != std::u16string_view::npos) {
+            return {Kind::Header, line.substr(1, close - 1), {}};
+        }
+        // Without its "]" the line is not a header but an entry of the current section.
+    }
+    const std::size_t equals = line.find(u'=');
+    if (equals == std::u16string_view::npos) {
+        return {Kind::Entry, line, {}};
+    }
+    return {Kind::Entry, trim(line.substr(0, equals)), unquote(trim(line.substr(equals + 1)))};
 }
 
 std::u16string sectionText(std::u16string_view section, std::span<const ProfileEntry> entries,
@@ -256,7 +227,7 @@ std::optional<std::u16string_view> findValue(const IniDocument& document,
     if (!line) {
         return std::nullopt;
     }
-    return unquote(split(lineText(document, *line)).value);
+    return splitIniLine(lineText(document, *line)).value;
 }
 
 std::optional<IniEdit> setValue(const IniDocument& document, std::u16string_view section,
@@ -275,8 +246,8 @@ std::optional<IniEdit> setValue(const IniDocument& document, std::u16string_view
 
     if (const std::optional<std::size_t> existing = findEntry(*found, key)) {
         const std::size_t index = *existing;
-        const LineParts parts = split(lineText(document, index));
-        if (unquote(parts.value) == value) {
+        const IniLineParts parts = splitIniLine(lineText(document, index));
+        if (parts.value == value) {
             return std::nullopt;
         }
         std::u16string line(parts.name);

@@ -175,12 +175,19 @@ bool writeInt(const std::u16string& file, std::u16string_view section, std::u16s
 
 bool changeSection(const std::u16string& file, std::u16string_view section,
                    std::span<const ProfileChange> changes) {
-    if (!isSectionName(section)) {
-        return false;
-    }
-    for (const ProfileChange& change : changes) {
-        if ((change.value && holdsLineBreak(*change.value)) || !isKeyName(change.key)) {
+    const SectionChange one[] = {{section, changes}};
+    return changeSections(file, one);
+}
+
+bool changeSections(const std::u16string& file, std::span<const SectionChange> sections) {
+    for (const SectionChange& part : sections) {
+        if (!isSectionName(part.section)) {
             return false;
+        }
+        for (const ProfileChange& change : part.changes) {
+            if ((change.value && holdsLineBreak(*change.value)) || !isKeyName(change.key)) {
+                return false;
+            }
         }
     }
     return edit(file, [&](const IniDocument& document) -> std::optional<IniEdit> {
@@ -188,19 +195,22 @@ bool changeSection(const std::u16string& file, std::u16string_view section,
         IniDocument working = document;
         std::u16string appended;
         bool replaced = false;
-        for (const ProfileChange& change : changes) {
-            std::optional<IniEdit> next =
-                change.value ? setValue(working, section, change.key, *change.value, change.form)
-                             : removeKey(working, section, change.key);
-            if (!next) {
-                continue;
-            }
-            if (next->append) {
-                appendIni(working, next->text);
-                appended += next->text;
-            } else {
-                working = parseIni(std::move(next->text));
-                replaced = true;
+        for (const SectionChange& part : sections) {
+            for (const ProfileChange& change : part.changes) {
+                std::optional<IniEdit> next =
+                    change.value
+                        ? setValue(working, part.section, change.key, *change.value, change.form)
+                        : removeKey(working, part.section, change.key);
+                if (!next) {
+                    continue;
+                }
+                if (next->append) {
+                    appendIni(working, next->text);
+                    appended += next->text;
+                } else {
+                    working = parseIni(std::move(next->text));
+                    replaced = true;
+                }
             }
         }
         if (replaced) {

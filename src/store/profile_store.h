@@ -59,6 +59,14 @@ struct ProfileChange {
 [[nodiscard]] bool changeSection(const std::u16string& file, std::u16string_view section,
                                  std::span<const ProfileChange> changes);
 
+// Changes to several sections, made as one in the same way.
+struct SectionChange {
+    std::u16string_view section;
+    std::span<const ProfileChange> changes;
+};
+[[nodiscard]] bool changeSections(const std::u16string& file,
+                                  std::span<const SectionChange> sections);
+
 // Removes the key's line; the section header stays.
 [[nodiscard]] bool deleteKey(const std::u16string& file, std::u16string_view section,
                              std::u16string_view key);

@@ -378,6 +378,22 @@ TEST(ProfileStore, ChangesToASectionAreMadeAsOne) {
               "[a]\r\nn=1\r\n00=\" z \"\r\n[b]\r\nk=v\r\n[c]\r\nn=1\r\n00=\"q\"\r\n");
 }
 
+TEST(ProfileStore, ChangesToSeveralSectionsAreMadeAsOne) {
+    TempFolder folder;
+    const std::u16string file = folder.write(u"s.ini", "[a]\r\nn=1\r\n");
+    const ProfileChange first[] = {{u"n", u"2", ValueForm::Bare}};
+    const ProfileChange second[] = {{u"n", u"3", ValueForm::Bare}};
+    const SectionChange both[] = {{u"a", first}, {u"b", second}};
+    ASSERT_TRUE(changeSections(file, both));
+    EXPECT_EQ(folder.read(u"s.ini"), "[a]\r\nn=2\r\n[b]\r\nn=3\r\n");
+
+    // A change that cannot be made in the second section keeps the first one out too.
+    const ProfileChange broken[] = {{u"n", u"a\nb", ValueForm::Bare}};
+    const SectionChange halfBroken[] = {{u"a", second}, {u"b", broken}};
+    EXPECT_FALSE(changeSections(file, halfBroken));
+    EXPECT_EQ(folder.read(u"s.ini"), "[a]\r\nn=2\r\n[b]\r\nn=3\r\n");
+}
+
 TEST(ProfileStore, NewKeysAreAppendedWithoutRewritingTheFile) {
     TempFolder folder;
     const std::u16string file = folder.path(u"x.ini");
