@@ -2,32 +2,29 @@
 
 namespace yolt {
 
-Failure RealDisk::rename(const std::u16string& from, const std::u16string& to) {
-    switch (renameFile(from, to)) {
+RenameStatus RealDisk::rename(const std::u16string& from, const std::u16string& to) {
+    const RenameResult result = renameFile(from, to);
+    switch (result.error) {
         case RenameError::None:
-            return Failure::None;
+            return {};
         case RenameError::TargetExists:
-            return Failure::TargetExists;
+            return {Failure::TargetExists, {}};
         case RenameError::Missing:
-            return Failure::Missing;
+            return {Failure::Missing, {}};
         case RenameError::NameTooLong:
-            return Failure::NameTooLong;
+            return {Failure::NameTooLong, {}};
         case RenameError::Other:
             break;
     }
-    return Failure::RenameFailed;
+    return {Failure::RenameFailed, result.system};
 }
 
-bool SimulatedDisk::exists(const std::u16string& path) {
-    return overlay_.exists(path);
-}
-
-Failure SimulatedDisk::rename(const std::u16string& from, const std::u16string& to) {
+RenameStatus SimulatedDisk::rename(const std::u16string& from, const std::u16string& to) {
     const Failure predicted = overlay_.predict(from, to);
     if (predicted == Failure::None) {
         overlay_.note(from, to);
     }
-    return predicted;
+    return {predicted, {}};
 }
 
 }  // namespace yolt

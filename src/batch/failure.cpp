@@ -30,6 +30,8 @@ std::string_view failureName(Failure failure) {
             return "log_write_failed";
         case Failure::RenameFailed:
             return "rename_failed";
+        case Failure::InvalidRecord:
+            return "invalid_record";
     }
     return "rename_failed";
 }

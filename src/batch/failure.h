@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/system_error.h"
+
 namespace yolt {
 
 enum class Failure {
@@ -19,6 +21,15 @@ enum class Failure {
     UnreadableFolder,  // a folder of the walk could not be listed
     LogWriteFailed,    // the rename could not be logged, so it was not made
     RenameFailed,      // the system refused for another reason (access, a file in use)
+    InvalidRecord,     // an undo's log record names no file a rename can take (a NUL in a path)
+};
+
+// What became of one rename: the failure, and the system's own reason where the failure's word
+// names no cause (RenameFailed, UnreadableFolder, LogWriteFailed).
+struct RenameStatus {
+    Failure failure = Failure::None;
+    SystemError system;
+    bool operator==(const RenameStatus&) const = default;
 };
 
 // The reason as one word, as the command line's JSON and the error log give it

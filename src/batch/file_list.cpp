@@ -4,14 +4,15 @@
 
 #include "batch/disk.h"
 #include "batch/own_files.h"
-#include "platform/path_separator.h"
+#include "platform/path_parts.h"
 
 namespace yolt {
 namespace {
 
 class Walk {
   public:
-    Walk(Disk& disk, const OwnFiles& own, FileList& list) : disk_(disk), own_(own), list_(list) {}
+    Walk(Disk& disk, const OwnFiles& own, FileList& list, const std::function<bool()>& stop)
+        : disk_(disk), own_(own), list_(list), stop_(stop) {}
 
     void start(const std::u16string& path) {
         const PathKind kind = disk_.kind(path);
@@ -23,14 +24,14 @@ class Walk {
 
   private:
     void visit(const std::u16string& path, PathKind kind) {
-        if (list_.full()) {
+        if (list_.full() || list_.stopped) {
             return;
         }
         switch (kind) {
             case PathKind::Missing:
                 return;
             case PathKind::File:
-                list_.entries.push_back({path, false});
+                list_.entries.push_back({path, false, {}});
                 ++list_.fileCount;
                 return;
             case PathKind::Folder:
@@ -44,11 +45,15 @@ class Walk {
         if (identity) {
             walking_.push_back(*identity);
         }
-        const bool listed = disk_.list(path, [&](const FolderEntry& entry) {
-            if (list_.full()) {
+        const SystemError error = disk_.list(path, [&](const FolderEntry& entry) {
+            if (list_.full() || list_.stopped) {
                 return;
             }
-            std::u16string child = path + kPathSeparator + entry.name;
+            if (stop_ && stop_()) {
+                list_.stopped = true;
+                return;
+            }
+            std::u16string child = childPath(path, entry.name);
             const PathKind childKind = entry.kind ? *entry.kind : disk_.kind(child);
             if (childKind == PathKind::File && ownFolder && own_.isOwnName(entry.name)) {
                 return;
@@ -58,23 +63,25 @@ class Walk {
         if (identity) {
             walking_.pop_back();
         }
-        if (!listed) {
-            list_.entries.push_back({path, true});
+        if (error) {
+            list_.entries.push_back({path, true, error});
         }
     }
 
     Disk& disk_;
     const OwnFiles& own_;
     FileList& list_;
+    const std::function<bool()>& stop_;
     std::vector<FolderIdentity> walking_;
 };
 
 }  // namespace
 
-void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list) {
+void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list,
+                  const std::function<bool()>& stopRequested) {
     // Room for the largest batch at once: growing the list would copy it again and again.
     list.entries.reserve(kMaxFiles);
-    Walk(disk, own, list).start(path);
+    Walk(disk, own, list, stopRequested).start(path);
 }
 
 }  // namespace yolt

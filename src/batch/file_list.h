@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/system_error.h"
 
 namespace yolt {
 
@@ -16,11 +19,13 @@ inline constexpr std::size_t kMaxFiles = 5000;
 struct CollectedPath {
     std::u16string path;
     bool unreadableFolder = false;  // a folder of the walk that could not be listed
+    SystemError error;              // why it could not
 };
 
 struct FileList {
     std::vector<CollectedPath> entries;  // in walk order
     std::size_t fileCount = 0;
+    bool stopped = false;  // the walk was stopped on request before it was done
     bool full() const { return fileCount >= kMaxFiles; }
 };
 
@@ -29,7 +34,9 @@ struct FileList {
 // folder on the way that cannot be listed. A folder that is already being walked further up (a
 // link loop) is not entered again, and the program's own files are left out. Child paths are the
 // folder path, a separator and the name, so a folder given with a trailing separator yields
-// doubled separators. Paths are never shortened. Stops once the list holds kMaxFiles files.
-void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list);
+// doubled separators. Paths are never shortened. Stops once the list holds kMaxFiles files, or
+// when `stopRequested` (asked for each entry) says so.
+void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list,
+                  const std::function<bool()>& stopRequested = {});
 
 }  // namespace yolt

@@ -6,7 +6,7 @@
 
 #include "batch/disk.h"
 #include "batch/own_files.h"
-#include "platform/path_separator.h"
+#include "platform/path_parts.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {

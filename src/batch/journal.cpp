@@ -1,15 +1,16 @@
 #include "batch/journal.h"
 
-#include "platform/file_io.h"
+#include "batch/disk.h"
 #include "platform/files.h"
 #include "store/profile_store.h"
 
 namespace yolt {
 namespace {
 
-// Why the rename failed, in the word the command line's JSON uses; readers that know only "old"
-// and "new" pass over it.
+// Why the rename failed, in the word the command line's JSON uses, and the system's own words
+// for it; readers that know only "old" and "new" pass over them.
 constexpr std::u16string_view kReasonKey = u"reason";
+constexpr std::u16string_view kDetailKey = u"detail";
 
 // A line break cannot stand in a log line: the error log shows it as the visible ␍ or ␊.
 std::u16string shownInLog(std::u16string_view path) {
@@ -28,11 +29,14 @@ std::u16string shownInLog(std::u16string_view path) {
 
 std::string RunJournal::bytesOf(std::size_t first, std::deque<Waiting>& waiting) {
     std::string bytes;
+    std::u16string lines;
     for (Waiting& record : waiting) {
-        const std::size_t start = bytes.size();
-        LogFile::appendHeader(bytes, decimalName(static_cast<int>(first++)));
-        bytes += record.entries;
-        record.size = bytes.size() - start;
+        lines.clear();
+        appendHeaderLine(lines, decimalName(static_cast<int>(first++)));
+        lines += record.entries;
+        const std::string encoded = LogFile::encode(lines);
+        record.size = encoded.size();
+        bytes += encoded;
     }
     return bytes;
 }
@@ -43,7 +47,8 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     }
     std::deque<Waiting> added;
     for (const PlannedRename& rename : renames) {
-        LogFile::appendPaths(added.emplace_back().entries, rename.from, rename.to);
+        const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
+        appendEntryLines(added.emplace_back().entries, entries, ValueForm::Bare);
     }
     const std::string bytes = bytesOf(count_ + waiting_.size(), added);
     if (log_) {
@@ -51,16 +56,9 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
             return false;
         }
     } else {
-        FileRead old = readWholeFile(files_.renameLog);
-        if (old.status == FileRead::Status::Unreadable) {
-            return false;  // it could not be given back if no rename were made
-        }
-        log_ = LogFile::replace(files_.renameLog, bytes);
+        log_ = LogFile::replace(files_.pendingLog, bytes);
         if (!log_) {
             return false;
-        }
-        if (old.status == FileRead::Status::Read) {
-            previous_ = std::move(old.bytes);
         }
         keptSize_ = log_->size() - bytes.size();
     }
@@ -68,15 +66,29 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     return true;
 }
 
-void RunJournal::keep() {
-    if (count_ == 0) {
-        // The scratch file of an undo of the previous log means nothing for this one.
-        [[maybe_unused]] const bool gone = deleteFile(files_.undoScratch);  // usually absent
-        previous_.reset();
+// The run's log, whose first rename was made, takes the previous run's place. It is closed for
+// the swap and opened again, which every system allows.
+bool RunJournal::takePlace() {
+    // The scratch file of an undo of the previous log means nothing for this one.
+    [[maybe_unused]] const bool gone = deleteFile(files_.undoScratch);  // usually absent
+    log_.reset();
+    if (!replaceFile(files_.pendingLog, files_.renameLog)) {
+        return false;
     }
+    log_ = LogFile::open(files_.renameLog);
+    return log_ && log_->size() >= keptSize_;
+}
+
+bool RunJournal::keep() {
     keptSize_ += waiting_.front().size;
     waiting_.pop_front();
     ++count_;
+    if (count_ == 1 && !takePlace()) {
+        damaged_ = true;
+        waiting_.clear();
+        return false;
+    }
+    return true;
 }
 
 void RunJournal::takeBack() {
@@ -99,13 +111,15 @@ bool RunJournal::rewriteWaiting() {
 }
 
 bool RunJournal::finish() {
-    if (!log_) {
+    if (count_ == 0) {
+        if (log_) {
+            log_.reset();
+            return deleteFile(files_.pendingLog);
+        }
         return true;
     }
-    if (count_ == 0) {
-        log_.reset();
-        return previous_ ? replaceWholeFile(files_.renameLog, *previous_)
-                         : deleteFile(files_.renameLog);
+    if (!log_) {
+        return false;  // it could not take its place
     }
     waiting_.clear();
     // Records left after the kept ones, where the cut fails, lie beyond the count, where no
@@ -113,22 +127,49 @@ bool RunJournal::finish() {
     static_cast<void>(log_->truncate(keptSize_));
     // Like the renames it describes, the log is left to the system to write out: forcing it to
     // the disk would cost a run a twentieth of its time and guard only against a power cut.
-    return log_->add(LogFile::countSection(count_));
+    return log_->add(LogFile::encode(LogFile::countSection(count_, LogDirection::Forward)));
 }
 
-bool ErrorLog::add(const RenameRecord& record, Failure failure) {
+std::optional<FileProblem> settlePendingLog(const ProgramFiles& files, Disk& disk) {
+    if (!fileExists(files.pendingLog)) {
+        return std::nullopt;
+    }
+    const RenameLog pending = readRenameLog(files.pendingLog);
+    if (pending.status == RenameLog::Status::Unreadable) {
+        return FileProblem{files.pendingLog, pending.error};
+    }
+    // The run renames in the order of its records, so its first rename was made if any was.
+    const bool made = !pending.records.empty() && disk.exists(pending.records[0].newPath) &&
+                      !disk.exists(pending.records[0].oldPath);
+    if (made) {
+        [[maybe_unused]] const bool gone = deleteFile(files.undoScratch);  // usually absent
+        if (!replaceFile(files.pendingLog, files.renameLog)) {
+            return FileProblem{files.renameLog, lastSystemError()};
+        }
+    } else if (!deleteFile(files.pendingLog)) {
+        return FileProblem{files.pendingLog, lastSystemError()};
+    }
+    return std::nullopt;
+}
+
+bool ErrorLog::add(const FileOutcome& outcome) {
     if (!log_) {
         log_ = LogFile::create(path_);
         if (!log_) {
             return false;
         }
     }
-    const std::u16string oldPath = shownInLog(record.oldPath);
-    const std::u16string newPath = shownInLog(record.newPath);
-    const std::string_view name = failureName(failure);
+    const std::u16string oldPath = shownInLog(outcome.path);
+    const std::u16string newPath = shownInLog(outcome.newPath);
+    const std::string_view name = failureName(outcome.failure);
     const std::u16string reason(name.begin(), name.end());
-    const ProfileEntry entries[] = {{kOldKey, oldPath}, {kNewKey, newPath}, {kReasonKey, reason}};
-    if (!log_->add(LogFile::encode(decimalName(count_), entries))) {
+    const std::u16string detail = systemErrorText(outcome.system);
+    std::u16string lines;
+    appendHeaderLine(lines, decimalName(count_));
+    const ProfileEntry entries[] = {
+        {kOldKey, oldPath}, {kNewKey, newPath}, {kReasonKey, reason}, {kDetailKey, detail}};
+    appendEntryLines(lines, std::span(entries).first(outcome.system ? 4 : 3), ValueForm::Bare);
+    if (!log_->add(LogFile::encode(lines))) {
         if (count_ == 0) {
             log_.reset();
             [[maybe_unused]] const bool removed = deleteFile(path_);  // best effort: it is empty

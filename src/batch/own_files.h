@@ -1,6 +1,7 @@
-// The program's own files (its four INI files, its lock, and the scratch files it writes beside
-// them): a run never renames them, nor renames anything onto them, and an undo refuses a log
-// record that names one.
+// The program's own files (its INI files, its lock, and the scratch files it writes beside them,
+// all named after its base path): a run never renames them, nor renames anything onto them, and
+// an undo refuses a log record that names one. A user's file is never one of them, whatever it
+// looks like, unless it has one of their names in their folder.
 #pragma once
 
 #include <optional>
@@ -34,10 +35,5 @@ class OwnFiles {
     std::u16string folderPath_;
     std::vector<std::u16string> names_;  // name identities
 };
-
-// The folder and the name of a path, split at its last separator ("" and the path when it has
-// none).
-std::u16string folderPart(const std::u16string& path);
-std::u16string_view namePart(const std::u16string& path);
 
 }  // namespace yolt

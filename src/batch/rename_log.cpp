@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "batch/file_list.h"
 #include "platform/file_io.h"
 #include "platform/legacy_text.h"
 #include "platform/text.h"
@@ -13,21 +12,19 @@
 namespace yolt {
 namespace {
 
-constexpr std::size_t kMaxRecords = kMaxFiles - 1;
-
-// The record index a section name stands for, written as "%d" writes it.
-std::optional<std::size_t> recordIndex(std::u16string_view name) {
-    if (name.empty() || name.size() > 4 || (name.size() > 1 && name[0] == u'0')) {
+// The record number a section name stands for, written as "%d" writes it.
+std::optional<int> recordIndex(std::u16string_view name) {
+    if (name.empty() || name.size() > 9 || (name.size() > 1 && name[0] == u'0')) {
         return std::nullopt;
     }
-    std::size_t value = 0;
+    int value = 0;
     for (const char16_t c : name) {
         if (c < u'0' || c > u'9') {
             return std::nullopt;
         }
         value = value * 10 + (c - u'0');
     }
-    return value < kMaxRecords ? std::optional<std::size_t>(value) : std::nullopt;
+    return value;
 }
 
 // A value as the platform's 260-unit buffer gives it.
@@ -35,7 +32,34 @@ std::u16string bufferValue(std::u16string_view value) {
     return std::u16string(value.substr(0, kMaxTextLength));
 }
 
+LogDirection directionFrom(std::u16string_view value) {
+    for (const LogDirection direction : {LogDirection::Forward, LogDirection::Back}) {
+        if (sameName(value, directionName(direction))) {
+            return direction;
+        }
+    }
+    return LogDirection::Unknown;
+}
+
+struct Section {
+    int index = 0;
+    std::optional<std::u16string> oldPath;
+    std::optional<std::u16string> newPath;
+};
+
 }  // namespace
+
+std::u16string_view directionName(LogDirection direction) {
+    switch (direction) {
+        case LogDirection::Forward:
+            return u"forward";
+        case LogDirection::Back:
+            return u"back";
+        case LogDirection::Unknown:
+            break;
+    }
+    return {};
+}
 
 RenameLog readRenameLog(const std::u16string& path) {
     RenameLog log;
@@ -43,20 +67,15 @@ RenameLog readRenameLog(const std::u16string& path) {
     if (read.status != FileRead::Status::Read) {
         log.status = read.status == FileRead::Status::Missing ? RenameLog::Status::Missing
                                                               : RenameLog::Status::Unreadable;
+        log.error = read.error;
         return log;
     }
-    log.status = RenameLog::Status::Read;
 
-    struct Slot {
-        bool seen = false;
-        std::optional<std::u16string> oldPath;
-        std::optional<std::u16string> newPath;
-    };
-    std::vector<Slot> slots;
-    Slot* current = nullptr;  // the first section of a record's name, being read
+    std::vector<Section> sections;  // in file order
+    Section* current = nullptr;
     bool inCount = false;
-    std::optional<std::u16string> count;
     bool countSeen = false;
+    std::optional<std::u16string> count;
     IniScanner scanner(
         [&](std::u16string_view name) {
             current = nullptr;
@@ -66,21 +85,15 @@ RenameLog readRenameLog(const std::u16string& path) {
                 countSeen = true;
                 return;
             }
-            const std::optional<std::size_t> index = recordIndex(name);
-            if (!index) {
-                return;
-            }
-            if (slots.size() <= *index) {
-                slots.resize(*index + 1);
-            }
-            if (!slots[*index].seen) {
-                slots[*index].seen = true;
-                current = &slots[*index];
+            if (const std::optional<int> index = recordIndex(name)) {
+                current = &sections.emplace_back(Section{*index, {}, {}});
             }
         },
         [&](std::u16string_view key, std::u16string_view value) {
             if (inCount && sameName(key, kCountName) && !count) {
                 count = bufferValue(value);
+            } else if (inCount && sameName(key, kDirectionKey)) {
+                log.direction = directionFrom(value);
             } else if (current != nullptr && sameName(key, kOldKey) && !current->oldPath) {
                 current->oldPath = bufferValue(value);
             } else if (current != nullptr && sameName(key, kNewKey) && !current->newPath) {
@@ -101,15 +114,39 @@ RenameLog readRenameLog(const std::u16string& path) {
                     [&](std::u16string_view line) { scanner.line(line); });
     }
 
-    std::size_t size = slots.size();
+    // Of sections with the same number, the first in the file counts.
+    const auto byNumber = [](const Section& a, const Section& b) { return a.index < b.index; };
+    if (!std::is_sorted(sections.begin(), sections.end(), byNumber)) {
+        std::stable_sort(sections.begin(), sections.end(), byNumber);
+    }
+    sections.erase(
+        std::unique(sections.begin(), sections.end(),
+                    [](const Section& a, const Section& b) { return a.index == b.index; }),
+        sections.end());
+
+    int named = sections.empty() ? 0 : sections.back().index + 1;
     if (count) {
         log.finished = true;
-        size = std::min(size, static_cast<std::size_t>(std::max(0, profileNumber(*count))));
+        const int counted = profileNumber(*count);
+        if (counted <= 0) {
+            log.status = RenameLog::Status::Damaged;
+            return log;
+        }
+        named = counted;
+        while (!sections.empty() && sections.back().index >= counted) {
+            sections.pop_back();
+        }
     }
-    log.records.reserve(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        log.records.push_back({std::move(slots[i].oldPath).value_or(std::u16string()),
-                               std::move(slots[i].newPath).value_or(std::u16string())});
+    if (sections.empty()) {
+        log.status = RenameLog::Status::Damaged;
+        return log;
+    }
+    log.status = RenameLog::Status::Read;
+    log.missing = named - static_cast<int>(sections.size());
+    log.records.reserve(sections.size());
+    for (Section& section : sections) {
+        log.records.push_back({std::move(section.oldPath).value_or(std::u16string()),
+                               std::move(section.newPath).value_or(std::u16string())});
     }
     return log;
 }

@@ -1,6 +1,6 @@
 // The rename log and the error log: INI files of RenameRecords in sections "0", "1", …, and in
 // the rename log a section "n" with the number of records, written once every rename of the run
-// was made.
+// was made, and which way its renames go.
 #pragma once
 
 #include <optional>
@@ -8,12 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system_error.h"
+
 namespace yolt {
 
-// The names in a log: each record's keys, and the section and key of the count.
+// The names in a log: each record's keys, and the section and keys of the count.
 inline constexpr std::u16string_view kOldKey = u"old";
 inline constexpr std::u16string_view kNewKey = u"new";
 inline constexpr std::u16string_view kCountName = u"n";
+inline constexpr std::u16string_view kDirectionKey = u"direction";
+
+// Which way the renames of a rename log go: those of a run (or of the redo of one), or those of
+// an undo. Unknown for a log that does not say.
+enum class LogDirection { Unknown, Forward, Back };
+std::u16string_view directionName(LogDirection direction);  // "forward", "back"
 
 struct RenameRecord {
     std::u16string oldPath;  // the path before the rename, as collected
@@ -22,18 +30,23 @@ struct RenameRecord {
 };
 
 struct RenameLog {
-    enum class Status { Read, Missing, Unreadable };
+    // Damaged: it can be read but holds no record, or a count that is not a number of records.
+    enum class Status { Read, Missing, Unreadable, Damaged };
     Status status = Status::Missing;
+    SystemError error;  // why it is Unreadable
     std::vector<RenameRecord> records;
     // The count "n" is there: the run (or undo) that wrote the log finished. Without it the log
     // was cut short by a kill, and its last record may describe a rename that never happened.
     bool finished = false;
+    // Records the log names (by its count, or by a later record) that it does not hold.
+    int missing = 0;
+    LogDirection direction = LogDirection::Unknown;
 };
 
-// The records the log holds, in order: sections "0", "1", … up to the last that is there, at most
-// as many as a run can write (kMaxFiles - 1) and, when the count is there, no more than it says. A
-// record missing on the way reads as two empty paths; later duplicates of a section are ignored,
-// as the platform ignores them. Reads the file once, keeping only the records.
+// The records the log holds, in the order of their numbers: sections "0", "1", … and, when the
+// count is there, none numbered beyond it. A record without its keys reads as two empty paths;
+// later duplicates of a section are ignored, as the platform ignores them. Holds no more records
+// than the file does, whatever its numbers say; reads the file once, keeping only the records.
 RenameLog readRenameLog(const std::u16string& path);
 
 }  // namespace yolt

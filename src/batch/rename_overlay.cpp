@@ -2,36 +2,34 @@
 
 #include <optional>
 
-#include "engine/name_transform.h"
-#include "platform/files.h"
+#include "batch/disk.h"
 #include "platform/name_identity.h"
-#include "platform/path_separator.h"
+#include "platform/path_parts.h"
 #include "platform/text.h"
 
 namespace yolt {
 
 std::u16string RenameOverlay::fileKey(const std::u16string& path) {
-    const std::optional<SplitPath> split = splitPath(path);
-    if (!split) {
+    const std::u16string folder(folderPart(path));
+    if (folder.empty()) {
         return u"?" + path;
     }
-    const std::u16string folder(split->folder);
     auto known = folders_.find(folder);
     if (known == folders_.end()) {
-        const std::optional<FolderIdentity> identity = folderIdentity(folder);
+        const std::optional<FolderIdentity> identity = disk_.identity(folder);
         std::u16string text =
             identity ? u"#" + hexDigits(identity->volume) + u":" + hexDigits(identity->index)
                      : u"?" + folder;
         known = folders_.emplace(folder, std::move(text)).first;
     }
-    return known->second + kPathSeparator + nameIdentity(split->name);
+    return known->second + u'/' + nameIdentity(namePart(path));
 }
 
 bool RenameOverlay::isThere(const std::u16string& key, const std::u16string& path) const {
     if (claimed_.contains(key)) {
         return true;
     }
-    return !vacated_.contains(key) && fileExists(path);
+    return !vacated_.contains(key) && disk_.exists(path);
 }
 
 bool RenameOverlay::exists(const std::u16string& path) {

@@ -11,10 +11,15 @@
 
 namespace yolt {
 
+class Disk;
+
 // Files are told apart by their folder's identity and their name (see platform/name_identity.h),
 // so that two spellings of one path ("a/b", "a//b", a link to the folder) are one file.
 class RenameOverlay {
   public:
+    // Over `disk` as it is now, which it asks about every name no rename of the run has touched.
+    explicit RenameOverlay(Disk& disk) : disk_(disk) {}
+
     // Whether a file is at `path` now.
     bool exists(const std::u16string& path);
     // What renaming `from` to `to` (a name in the same folder) does at this point: None, Missing,
@@ -29,6 +34,7 @@ class RenameOverlay {
     std::u16string fileKey(const std::u16string& path);
     bool isThere(const std::u16string& key, const std::u16string& path) const;
 
+    Disk& disk_;
     std::unordered_set<std::u16string> vacated_;
     std::unordered_set<std::u16string> claimed_;
     std::unordered_map<std::u16string, std::u16string> folders_;  // folder path -> identity

@@ -2,45 +2,48 @@
 
 #include "engine/name_transform.h"
 #include "platform/files.h"
-#include "platform/path_separator.h"
+#include "platform/path_parts.h"
 #include "platform/text.h"
 #include "store/ini_encoding.h"
 
 namespace yolt {
 namespace {
 
-Failure failureFor(const std::u16string& path, const TransformResult& result,
+Failure failureFor(const std::u16string& path, std::u16string_view newName,
                    const std::u16string& newPath) {
     if (!isLoggable(path) || !isLoggable(newPath)) {
         return Failure::NotLoggable;
     }
-    if (result.verdict == TransformVerdict::TooLong || !fitsNameLimit(result.newName)) {
+    if (!fitsTextLength(newName) || !fitsNameLimit(newName)) {
         return Failure::NameTooLong;
     }
     if (!fitsTextLength(path) || !fitsTextLength(newPath)) {
         return Failure::PathTooLong;
     }
-    if (result.newName.empty() || result.newName == u"." || result.newName == u"..") {
+    if (newName.empty() || newName == u"." || newName == u"..") {
         return Failure::InvalidName;
     }
     return Failure::None;
 }
 
+// A file is renamed within its folder: a path too short to hold a folder and a name, or whose only
+// separator is its first character, has no folder part to rename it in.
+bool hasFolderPart(std::u16string_view path) {
+    return path.size() >= 4 && nameStart(path) >= 2;
+}
+
 }  // namespace
 
 std::optional<RenamePlan> planRename(const RenameRule& rule, const std::u16string& path) {
-    const auto split = splitPath(path);
-    if (!split) {
+    if (!hasFolderPart(path)) {
         return std::nullopt;
     }
-    const TransformResult result = transformName(split->name, rule);
-    if (result.verdict == TransformVerdict::NotTarget) {
+    const std::optional<std::u16string> newName = transformName(namePart(path), rule);
+    if (!newName) {
         return std::nullopt;
     }
-    std::u16string newPath;
-    newPath.reserve(split->folder.size() + 1 + result.newName.size());
-    newPath.append(split->folder).append(1, kPathSeparator).append(result.newName);
-    const Failure failure = failureFor(path, result, newPath);
+    std::u16string newPath = withName(path, *newName);
+    const Failure failure = failureFor(path, *newName, newPath);
     return RenamePlan{std::move(newPath), failure};
 }
 

@@ -5,9 +5,9 @@
 #include "batch/file_list.h"
 #include "batch/journal.h"
 #include "batch/own_files.h"
+#include "batch/program_lock.h"
 #include "batch/rename_overlay.h"
 #include "batch/rename_plan.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 
 namespace yolt {
@@ -23,7 +23,7 @@ struct Step {
     enum class Kind { NotTarget, Fail, Rename };
     Kind kind = Kind::NotTarget;
     std::u16string newPath;
-    Failure failure = Failure::None;
+    RenameStatus status;
 };
 
 // The loop both the run and the preview go through; `logs` is null for the preview.
@@ -31,17 +31,21 @@ class RenameLoop {
   public:
     RenameLoop(const RunRequest& request, const RenameRule& rule, Disk& disk, RunLogs* logs,
                RunResult& result)
-        : request_(request), rule_(rule), disk_(disk), logs_(logs), result_(result) {}
+        : request_(request),
+          rule_(rule),
+          disk_(disk),
+          logs_(logs),
+          result_(result),
+          overlay_(disk) {}
 
     void run() {
         own_ = OwnFiles(request_.files, disk_);
         FileList list;
         for (const std::u16string& path : request_.paths) {
-            collectFiles(disk_, own_, path, list);
+            collectFiles(disk_, own_, path, list, request_.stopRequested);
         }
         if (list.full()) {
             result_.refusal = RunResult::Refusal::TooManyFiles;
-            result_.message = RunMessage::TooManyFiles;
             return;
         }
         paths_ = &list.entries;
@@ -50,27 +54,32 @@ class RenameLoop {
             steps_.push_back(stepFor(entry));
         }
         result_.outcomes.reserve(list.entries.size());
-        for (std::size_t i = 0; i < steps_.size(); ++i) {
+        result_.interrupted = list.stopped;
+        std::size_t next = 0;
+        for (; next < steps_.size() && !result_.interrupted; ++next) {
             if (request_.stopRequested && request_.stopRequested()) {
                 result_.interrupted = true;
                 break;
             }
-            carryOut(i);
+            if (!carryOut(next)) {
+                ++next;
+                break;
+            }
         }
-        if (logs_ != nullptr && !logs_->journal.finish()) {
+        for (; next < steps_.size(); ++next) {
+            if (steps_[next].kind != Step::Kind::NotTarget) {
+                ++result_.notReached;
+            }
+        }
+        if (logs_ != nullptr && result_.trouble == LogTrouble::None && !logs_->journal.finish()) {
             result_.trouble = LogTrouble::CountNotWritten;
-        }
-        if (result_.failed > 0 || result_.trouble != LogTrouble::None) {
-            result_.message = RunMessage::Errors;
-        } else if (result_.renamed == 0) {
-            result_.message = RunMessage::NothingFound;
         }
     }
 
   private:
     Step stepFor(const CollectedPath& entry) {
         if (entry.unreadableFolder) {
-            return {Step::Kind::Fail, entry.path, Failure::UnreadableFolder};
+            return {Step::Kind::Fail, entry.path, {Failure::UnreadableFolder, entry.error}};
         }
         std::optional<RenamePlan> plan = planRename(rule_, entry.path);
         if (!plan) {
@@ -81,24 +90,28 @@ class RenameLoop {
         }
         const Step::Kind kind =
             plan->failure == Failure::None ? Step::Kind::Rename : Step::Kind::Fail;
-        return {kind, std::move(plan->newPath), plan->failure};
+        return {kind, std::move(plan->newPath), {plan->failure, {}}};
     }
 
-    // The step's paths go to its outcome: no later step looks at them.
-    void carryOut(std::size_t index) {
+    // The step's paths go to its outcome: no later step looks at them. False when no more
+    // renames may be made.
+    bool carryOut(std::size_t index) {
         Step& step = steps_[index];
         std::u16string& path = (*paths_)[index].path;
         switch (step.kind) {
             case Step::Kind::NotTarget:
                 ++result_.notTarget;
-                return;
+                return true;
             case Step::Kind::Fail:
-                return finish({std::move(path), std::move(step.newPath), step.failure});
+                finish({std::move(path), std::move(step.newPath), step.status.failure,
+                        step.status.system});
+                return true;
             case Step::Kind::Rename:
                 break;
         }
-        const Failure failure = rename(index);
-        finish({std::move(path), std::move(step.newPath), failure});
+        const RenameStatus status = rename(index);
+        finish({std::move(path), std::move(step.newPath), status.failure, status.system});
+        return result_.trouble == LogTrouble::None;
     }
 
     // The renames from `index` on, as many as a batch of the journal holds.
@@ -112,7 +125,7 @@ class RenameLoop {
         return renames;
     }
 
-    Failure rename(std::size_t index) {
+    RenameStatus rename(std::size_t index) {
         const std::u16string& from = (*paths_)[index].path;
         const std::u16string& to = steps_[index].newPath;
         if (logs_ != nullptr && logs_->journal.waiting() == 0) {
@@ -120,17 +133,23 @@ class RenameLoop {
             // Where a batch cannot be written (a full disk), its first record alone may be.
             if (!logs_->journal.writeAhead(batch) &&
                 !logs_->journal.writeAhead(std::span(batch).first(1))) {
-                return Failure::LogWriteFailed;
+                return {Failure::LogWriteFailed, {}};
             }
         }
-        const Failure failure = disk_.rename(from, to);
+        RenameStatus status = disk_.rename(from, to);
         if (logs_ != nullptr) {
-            failure == Failure::None ? logs_->journal.keep() : logs_->journal.takeBack();
+            if (status.failure != Failure::None) {
+                logs_->journal.takeBack();
+            } else if (!logs_->journal.keep()) {
+                // Made, and in the run's log, which could not take the old one's place: the next
+                // run or undo puts it there. Nothing more is renamed meanwhile.
+                result_.trouble = LogTrouble::LogNotInPlace;
+            }
         }
-        if (failure == Failure::TargetExists || failure == Failure::Missing) {
-            return explained(from, to, failure);
+        if (status.failure == Failure::TargetExists || status.failure == Failure::Missing) {
+            status.failure = explained(from, to, status.failure);
         }
-        return failure;
+        return status;
     }
 
     // Tells a failure more exactly from the renames made so far, which are taken into the
@@ -152,8 +171,7 @@ class RenameLoop {
             ++result_.failed;
             if (logs_ != nullptr) {
                 // The outcome is in the result whether or not its record could be written.
-                static_cast<void>(
-                    logs_->errors.add({outcome.path, outcome.newPath}, outcome.failure));
+                static_cast<void>(logs_->errors.add(outcome));
             }
         }
         result_.outcomes.push_back(std::move(outcome));
@@ -182,6 +200,16 @@ std::optional<RenameRule> ruleOf(const RunRequest& request, RunResult& result) {
     return std::get<RenameRule>(std::move(parsed));
 }
 
+// The rename log must be there to be replaced, or not there at all: a log that cannot even be
+// read would stand in the way of the run's own at its first rename.
+std::optional<FileProblem> unreadableLog(const ProgramFiles& files) {
+    const FileRead probe = probeFile(files.renameLog);
+    if (probe.status == FileRead::Status::Unreadable) {
+        return FileProblem{files.renameLog, probe.error};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 RunResult runRename(const RunRequest& request, Disk& disk) {
@@ -191,17 +219,21 @@ RunResult runRename(const RunRequest& request, Disk& disk) {
         return result;
     }
     const ProgramFiles& files = request.files;
-    // Without a lock file (a folder that cannot be written) the logs cannot be written either, and
-    // no file is renamed without its record.
-    const FileLock lock = FileLock::tryAcquire(files.lock);
-    if (lock.status() == FileLock::Status::Busy) {
-        result.refusal = RunResult::Refusal::Busy;
-        result.message = RunMessage::Busy;
+    const std::optional<FileLock> lock = lockProgramFiles(files, result);
+    if (!lock) {
         return result;
     }
     [[maybe_unused]] const bool removed = deleteFile(files.errorLog);  // often there is none
-    RunLogs logs{RunJournal(files), ErrorLog(files.errorLog)};
-    RenameLoop(request, *rule, disk, &logs, result).run();
+    result.problem = settlePendingLog(files, disk);
+    if (!result.problem) {
+        result.problem = unreadableLog(files);
+    }
+    if (result.problem) {
+        result.refusal = RunResult::Refusal::LogUnreadable;
+    } else {
+        RunLogs logs{RunJournal(files), ErrorLog(files.errorLog)};
+        RenameLoop(request, *rule, disk, &logs, result).run();
+    }
     result.buttons = logButtonsFor(files);
     return result;
 }
@@ -211,15 +243,21 @@ RunResult runRename(const RunRequest& request) {
     return runRename(request, disk);
 }
 
-RunResult previewRename(const RunRequest& request) {
+RunResult previewRename(const RunRequest& request, Disk& disk) {
     RunResult result;
+    result.command = RunResult::Command::Preview;
     const std::optional<RenameRule> rule = ruleOf(request, result);
     if (!rule) {
         return result;
     }
-    SimulatedDisk disk;
-    RenameLoop(request, *rule, disk, nullptr, result).run();
+    SimulatedDisk simulated(disk);
+    RenameLoop(request, *rule, simulated, nullptr, result).run();
     return result;
+}
+
+RunResult previewRename(const RunRequest& request) {
+    RealDisk disk;
+    return previewRename(request, disk);
 }
 
 }  // namespace yolt

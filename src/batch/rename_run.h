@@ -20,15 +20,17 @@ struct RunRequest {
     std::function<bool()> stopRequested;  // asked before each file; empty: never
 };
 
-// The run. A rule that does not parse, or a lock that another run or undo holds, leaves
-// everything as it was. Otherwise the error log is the run's own, and the rename log stays the
-// previous run's until this one renames its first file. Every rename is in the rename log before
-// it is made. Renames on `disk` (the real disk unless a test gives another).
+// The run. A rule that does not parse, or a lock that cannot be taken, leaves everything as it
+// was. Otherwise the error log is the run's own, and the rename log stays the previous run's until
+// this one renames its first file; a rename log that cannot be read refuses the run. Every rename
+// is in the rename log before it is made. Renames on `disk` (the real disk unless a test gives
+// another).
 RunResult runRename(const RunRequest& request);
 RunResult runRename(const RunRequest& request, Disk& disk);
 
-// What the run would do, file by file, from the same loop on a disk that only pretends to rename;
-// nothing is written. Its message is the one the run would show.
+// What the run would do, file by file, from the same loop on a disk that only pretends to rename
+// over `disk` (the real disk unless given another); nothing is written.
 RunResult previewRename(const RunRequest& request);
+RunResult previewRename(const RunRequest& request, Disk& disk);
 
 }  // namespace yolt

@@ -6,7 +6,7 @@
 #include "batch/rename_log.h"
 #include "batch/testing_disk.h"
 #include "platform/file_lock.h"
-#include "platform/path_separator.h"
+#include "platform/path_parts.h"
 #include "platform/text.h"
 #include "store/ini_encoding.h"
 #include "testing/temp_folder.h"
@@ -52,7 +52,7 @@ TEST_F(RenameRun, RenamesEveryTargetAndLogsEachRenameAsItHappened) {
     EXPECT_EQ(result.renamed, 2);
     EXPECT_EQ(result.failed, 0);
     EXPECT_EQ(result.notTarget, 1);
-    EXPECT_EQ(result.message, RunMessage::None);
+    EXPECT_EQ(runMessageFor(result), RunMessage::None);
     EXPECT_EQ(result.buttons, (LogButtons{true, false, true}));
     ASSERT_EQ(result.outcomes.size(), 2u);
     EXPECT_EQ(result.outcomes[1].path, b);
@@ -62,7 +62,7 @@ TEST_F(RenameRun, RenamesEveryTargetAndLogsEachRenameAsItHappened) {
     EXPECT_EQ(folder.read(u"files/X1.txt"), "1");
     const std::u16string expected =
         u"[0]\r\nold=" + a + u"\r\nnew=" + folder.path(u"files/X1.txt") + u"\r\n[1]\r\nold=" + b +
-        u"\r\nnew=" + folder.path(u"files/X2.txt") + u"\r\n[n]\r\nn=2\r\n";
+        u"\r\nnew=" + folder.path(u"files/X2.txt") + u"\r\n[n]\r\nn=2\r\ndirection=forward\r\n";
     EXPECT_EQ(folder.read(u"yolt.log.ini"), fileBytes(expected));
 }
 
@@ -75,7 +75,7 @@ TEST_F(RenameRun, EachRunsLogHoldsOnlyItsOwnRecords) {
     EXPECT_EQ(run(u"def", u"Y", {b}).renamed, 1);
     EXPECT_EQ(folder.read(u"yolt.log.ini"),
               fileBytes(u"[0]\r\nold=" + b + u"\r\nnew=" + folder.path(u"files/Y.txt") +
-                        u"\r\n[n]\r\nn=1\r\n"));
+                        u"\r\n[n]\r\nn=1\r\ndirection=forward\r\n"));
 }
 
 TEST_F(RenameRun, TwoNamesToOneRenamesTheFirstAndLogsTheSecondAsAnError) {
@@ -93,7 +93,7 @@ TEST_F(RenameRun, TwoNamesToOneRenamesTheFirstAndLogsTheSecondAsAnError) {
                         u"\r\nreason=taken_by_earlier\r\n"));
     EXPECT_FALSE(readRenameLog(files.errorLog).finished);  // the error log has no count
     EXPECT_EQ(records(files.renameLog).size(), 1u);
-    EXPECT_EQ(result.message, RunMessage::Errors);
+    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
     EXPECT_EQ(result.buttons, (LogButtons{true, true, true}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(RenameRun, ARunThatRenamesNothingKeepsTheUndoOfTheRunBefore) {
         run(u"abc", u"X", {folder.path(u"files"), folder.path(u"nothing"), u""});
     EXPECT_EQ(folder.read(u"yolt.log.ini"), "[0]\r\nold=a\r\nnew=b\r\n[n]\r\nn=1\r\n");
     EXPECT_FALSE(folder.exists(u"yolt.err.ini"));  // the error log is this run's own
-    EXPECT_EQ(result.message, RunMessage::NothingFound);
+    EXPECT_EQ(runMessageFor(result), RunMessage::NothingFound);
     EXPECT_EQ(result.buttons, (LogButtons{true, false, true}));
 }
 
@@ -174,7 +174,7 @@ TEST_F(RenameRun,
     }
     const RunResult refused = run(u"a", u"b", {folder.path(u"many")});
     EXPECT_EQ(refused.refusal, RunResult::Refusal::TooManyFiles);
-    EXPECT_EQ(refused.message, RunMessage::TooManyFiles);
+    EXPECT_EQ(runMessageFor(refused), RunMessage::TooManyFiles);
     EXPECT_TRUE(refused.outcomes.empty());
     EXPECT_EQ(folder.read(u"yolt.log.ini"), "[n]\r\nn=1\r\n");
     EXPECT_TRUE(folder.exists(u"many/a0"));
@@ -214,7 +214,7 @@ TEST_F(RenameRun, ASecondRunWhileOneWorksIsRefusedAndTouchesNothing) {
     ASSERT_EQ(other.status(), FileLock::Status::Held);
     const RunResult result = run(u"abc", u"X", {a});
     EXPECT_EQ(result.refusal, RunResult::Refusal::Busy);
-    EXPECT_EQ(result.message, RunMessage::Busy);
+    EXPECT_EQ(runMessageFor(result), RunMessage::Busy);
     EXPECT_FALSE(result.buttons);
     EXPECT_EQ(folder.files(),
               (std::vector<std::u16string>{u"files/abc", u"yolt.err.ini", u"yolt.lock"}));
@@ -234,11 +234,12 @@ TEST_F(RenameRun, AFolderThatCannotBeReadIsAFailureWithItsPath) {
     EXPECT_EQ(failed->path, locked);
     EXPECT_EQ(failed->failure, Failure::UnreadableFolder);
     EXPECT_EQ(records(files.errorLog)[0].oldPath, locked);
-    EXPECT_EQ(result.message, RunMessage::Errors);
+    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
 }
 
-// Every rename is in the log before it is made; a rename that fails takes its record back, and
-// when it was the run's first, the previous run's log is as it was.
+// Every rename is in the log before it is made: the first in the run's new log beside the previous
+// run's, which stays until that rename is made. A rename that fails takes its record back, and
+// when none is made, the previous run's log is as it was.
 TEST_F(RenameRun, EveryRenameIsLoggedBeforeItIsMade) {
     const std::string previous = "[0]\r\nold=p\r\nnew=q\r\n[n]\r\nn=1\r\n";
     folder.write(u"yolt.log.ini", previous);
@@ -246,24 +247,31 @@ TEST_F(RenameRun, EveryRenameIsLoggedBeforeItIsMade) {
     const auto b = folder.write(u"files/abc2");
     const auto c = folder.write(u"files/abc3");
     FaultyDisk disk;
-    disk.failedRenames[a] = Failure::RenameFailed;
-    disk.failedRenames[c] = Failure::RenameFailed;
+    disk.failedRenames[a] = {Failure::RenameFailed, {}};
+    disk.failedRenames[c] = {Failure::RenameFailed, {}};
     std::vector<std::vector<RenameRecord>> logged;
-    disk.beforeRename = [&](const std::u16string&) { logged.push_back(records(files.renameLog)); };
+    std::vector<std::string> previousLogs;
+    disk.beforeRename = [&](const std::u16string&) {
+        logged.push_back(records(files.pendingLog));
+        previousLogs.push_back(folder.read(u"yolt.log.ini"));
+    };
 
     const RunResult result = runRename(request(u"abc", u"X", {a, b, c}), disk);
     EXPECT_EQ(result.renamed, 1);
     ASSERT_EQ(logged.size(), 1u);
     ASSERT_FALSE(logged[0].empty());
     EXPECT_EQ(logged[0].front(), (RenameRecord{b, folder.path(u"files/X2")}));
+    EXPECT_EQ(previousLogs[0], previous);
+    EXPECT_FALSE(folder.exists(u"yolt.new.ini"));
     EXPECT_EQ(records(files.renameLog), (std::vector<RenameRecord>{{b, folder.path(u"files/X2")}}));
     EXPECT_TRUE(readRenameLog(files.renameLog).finished);
 
-    disk.failedRenames[b] = Failure::RenameFailed;
+    disk.failedRenames[b] = {Failure::RenameFailed, {}};
     folder.write(u"yolt.log.ini", previous);
     folder.write(u"files/abc2");
     EXPECT_EQ(runRename(request(u"abc", u"X", {a, b}), disk).renamed, 0);
     EXPECT_EQ(folder.read(u"yolt.log.ini"), previous);
+    EXPECT_FALSE(folder.exists(u"yolt.new.ini"));
 }
 
 }  // namespace

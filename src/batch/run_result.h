@@ -1,6 +1,7 @@
-// What a run, a preview or an undo did, as plain data: one outcome per target, the counts, the
-// message the user is to see and the state of the three buttons about the last run. The front
-// ends show it; they decide nothing.
+// What a run, a preview or an undo did, as plain data: one outcome per target, the counts, why it
+// was refused if it was, and the state of the three buttons about the last run. The message the
+// user is to see, and whether it all went well, are read off it; the front ends show them and
+// decide nothing.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "batch/failure.h"
 #include "engine/rename_rule.h"
+#include "platform/system_error.h"
 #include "store/program_files.h"
 
 namespace yolt {
@@ -18,6 +20,7 @@ struct FileOutcome {
     std::u16string path;     // before the rename (for an undo: the path the file had)
     std::u16string newPath;  // after it, or the path it failed to take
     Failure failure = Failure::None;
+    SystemError system;  // the system's reason, where the failure's word names none
     bool renamed() const { return failure == Failure::None; }
 };
 
@@ -42,27 +45,64 @@ LogButtons logButtonsFor(const ProgramFiles& files);
 enum class LogTrouble {
     None,
     CountNotWritten,  // the rename log has its records but not its count; the undo still reads it
+    LogNotInPlace,    // the new rename log could not take the old one's place: the run stopped
+                      // after its first rename, which the next run or undo puts in the log
     RedoNotWritten,   // the undo reverted its files but could not write its own log, so it cannot
                       // be redone; the next undo finishes the record
-    LogUnreadable,    // the rename log exists but cannot be read: nothing was undone
 };
 
+// One of the program's own files, and the system's reason it could not be used.
+struct FileProblem {
+    std::u16string path;
+    SystemError system;
+};
+
+// Which way an undo went: back from the run, or forward again (a redo). Unknown for a log written
+// by a version that did not say.
+enum class UndoDirection { Unknown, Undo, Redo };
+
 struct RunResult {
-    // Why nothing was tried: the rule was refused, another run or undo holds the files, too many
-    // files, or (undo) no rename log. None: the files were worked on.
-    enum class Refusal { None, Rule, Busy, TooManyFiles, NothingToUndo };
+    enum class Command { Run, Preview, Undo };
+    Command command = Command::Run;
+
+    // Why nothing was tried: the rule was refused, another run or undo holds the files, the lock
+    // or the undo's scratch file cannot be made, the rename log cannot be read or (undo) holds
+    // nothing to undo, too many files, or (undo) no rename log or nothing in it that happened.
+    // None: the files were worked on.
+    enum class Refusal {
+        None,
+        Rule,
+        Busy,
+        NoLock,
+        NoScratch,
+        LogUnreadable,
+        LogDamaged,
+        TooManyFiles,
+        NothingToUndo
+    };
     Refusal refusal = Refusal::None;
     std::optional<RuleError> ruleError;
+    // NoLock, NoScratch, LogUnreadable, LogDamaged: which file, and the system's reason if any.
+    std::optional<FileProblem> problem;
 
-    std::vector<FileOutcome> outcomes;  // every target, in order
+    std::vector<FileOutcome> outcomes;  // every target worked on, in order
     int renamed = 0;
     int failed = 0;
     int notTarget = 0;         // collected files the rule does not apply to
+    int notReached = 0;        // targets left as they were: the work was stopped before them
+    int missingRecords = 0;    // undo: records the log's count names but the log does not hold
     bool interrupted = false;  // stopped on request after the file in hand
     LogTrouble trouble = LogTrouble::None;
+    UndoDirection direction = UndoDirection::Unknown;  // undo only
 
-    RunMessage message = RunMessage::None;
     std::optional<LogButtons> buttons;  // nullopt: leave them as they are
+
+    // Something was renamed, nothing failed and nothing is amiss: the dialog closes, the command
+    // line exits with 0.
+    bool succeeded() const;
 };
+
+// The message the user is to see about the result (for a preview: the one the run would show).
+RunMessage runMessageFor(const RunResult& result);
 
 }  // namespace yolt

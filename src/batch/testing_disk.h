@@ -12,15 +12,18 @@ namespace yolt {
 class FaultyDisk : public RealDisk {
   public:
     std::set<std::u16string> unlistable;                      // folders whose listing fails
-    std::map<std::u16string, Failure> failedRenames;          // source path -> the rename's failure
+    std::map<std::u16string, RenameStatus> failedRenames;     // source path -> the rename's failure
     std::function<void(const std::u16string&)> beforeRename;  // runs before each real rename
 
-    bool list(const std::u16string& folder,
-              const std::function<void(FolderEntry)>& visit) override {
-        return !unlistable.contains(folder) && RealDisk::list(folder, visit);
+    SystemError list(const std::u16string& folder,
+                     const std::function<void(FolderEntry)>& visit) override {
+        if (unlistable.contains(folder)) {
+            return {13};  // EACCES
+        }
+        return RealDisk::list(folder, visit);
     }
 
-    Failure rename(const std::u16string& from, const std::u16string& to) override {
+    RenameStatus rename(const std::u16string& from, const std::u16string& to) override {
         if (const auto failed = failedRenames.find(from); failed != failedRenames.end()) {
             return failed->second;
         }

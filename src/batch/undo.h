@@ -15,12 +15,14 @@ struct UndoRequest {
     std::function<bool()> stopRequested;  // asked before each file; empty: never
 };
 
-// Renames every file of the rename log back, in the log's order, and makes the reverse records
+// Renames every file of the rename log back, last record first, and makes the reverse records
 // the new rename log, swapped in whole by one replacing rename; failures go to a fresh error log.
 // An undo that was cut short (killed, or stopped on request) leaves its scratch file, and the
 // next undo finishes it: files already back in place count as reverted. A log cut short by a kill
-// may end in a record of a rename that never happened, which is passed over. Renames on `disk`
-// (the real disk unless a test gives another).
+// may end in records of renames that never happened, which are passed over. A log that cannot be
+// read, or an undo that reverts nothing, keeps the log; so does an undo that cannot make its
+// scratch file, which renames nothing. Renames on `disk` (the real disk unless a test gives
+// another).
 RunResult undoLast(const UndoRequest& request);
 RunResult undoLast(const UndoRequest& request, Disk& disk);
 

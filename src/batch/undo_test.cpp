@@ -46,13 +46,17 @@ TEST_F(Undo, RestoresTheNamesAndUndoingAgainRedoesTheRun) {
               (std::vector<std::u16string>{u"files/abc1.txt", u"files/abc2.txt", u"yolt.log.ini"}));
     EXPECT_EQ(folder.read(u"files/abc1.txt"), "1");
     EXPECT_EQ(first.renamed, 2);
-    EXPECT_EQ(first.outcomes[0].path, folder.path(u"files/X1.txt"));
-    EXPECT_EQ(first.outcomes[0].newPath, folder.path(u"files/abc1.txt"));
+    EXPECT_EQ(first.direction, UndoDirection::Undo);
+    // Last record first.
+    EXPECT_EQ(first.outcomes[1].path, folder.path(u"files/X1.txt"));
+    EXPECT_EQ(first.outcomes[1].newPath, folder.path(u"files/abc1.txt"));
     EXPECT_EQ(records(files.renameLog).size(), 2u);
-    EXPECT_EQ(first.message, RunMessage::None);
+    EXPECT_EQ(runMessageFor(first), RunMessage::None);
     EXPECT_EQ(first.buttons, (LogButtons{true, false, true}));
 
-    EXPECT_EQ(undo().renamed, 2);
+    const RunResult redo = undo();
+    EXPECT_EQ(redo.renamed, 2);
+    EXPECT_EQ(redo.direction, UndoDirection::Redo);
     EXPECT_EQ(folder.files(), afterRun);
     EXPECT_EQ(records(files.renameLog), forward);
 }
@@ -71,20 +75,27 @@ TEST_F(Undo, APartialFailureKeepsTheReversalsThatWorkedAndLogsTheRest) {
               (std::vector<RenameRecord>{
                   {folder.path(u"files/X2.txt"), folder.path(u"files/abc2.txt")}}));
     ASSERT_EQ(result.outcomes.size(), 2u);
-    EXPECT_EQ(result.outcomes[1].failure, Failure::Missing);
+    EXPECT_EQ(result.outcomes[0].failure, Failure::Missing);
     EXPECT_FALSE(folder.exists(u"yolt.und.ini"));
-    EXPECT_EQ(result.message, RunMessage::Errors);
+    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
     EXPECT_EQ(result.buttons, (LogButtons{true, true, true}));
 }
 
-TEST_F(Undo, WhenEveryReversalFailsTheRenameLogIsGone) {
+// With the folder away for a while, every reversal fails; the run can still be undone later.
+TEST_F(Undo, WhenEveryReversalFailsTheRenameLogStays) {
     folder.write(u"files/abc1.txt");
     runOnFiles(u"abc", u"X");
-    std::filesystem::remove(nativePath(folder.path(u"files/X1.txt")));
+    const std::string log = folder.read(u"yolt.log.ini");
+    std::filesystem::rename(nativePath(folder.path(u"files")), nativePath(folder.path(u"away")));
     const RunResult result = undo();
-    EXPECT_FALSE(folder.exists(u"yolt.log.ini"));
+    EXPECT_EQ(folder.read(u"yolt.log.ini"), log);
     EXPECT_TRUE(folder.exists(u"yolt.err.ini"));
-    EXPECT_EQ(result.buttons, (LogButtons{false, true, false}));
+    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
+    EXPECT_EQ(result.buttons, (LogButtons{true, true, true}));
+
+    std::filesystem::rename(nativePath(folder.path(u"away")), nativePath(folder.path(u"files")));
+    EXPECT_EQ(undo().renamed, 1);
+    EXPECT_TRUE(folder.exists(u"files/abc1.txt"));
 }
 
 TEST_F(Undo, WithoutARenameLogDoesNothingButClearTheErrorLog) {
@@ -93,7 +104,7 @@ TEST_F(Undo, WithoutARenameLogDoesNothingButClearTheErrorLog) {
     const RunResult result = undo();
     EXPECT_EQ(result.refusal, RunResult::Refusal::NothingToUndo);
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/abc1.txt"}));
-    EXPECT_EQ(result.message, RunMessage::None);
+    EXPECT_EQ(runMessageFor(result), RunMessage::None);
     EXPECT_EQ(result.buttons, (LogButtons{false, false, false}));
 }
 
@@ -102,7 +113,7 @@ TEST_F(Undo, ARecordWithMissingKeysFailsWithTwoEmptyPaths) {
     const RunResult result = undo();
     EXPECT_EQ(readRenameLog(files.errorLog).records, (std::vector<RenameRecord>{{u"", u""}}));
     ASSERT_EQ(result.outcomes.size(), 1u);
-    EXPECT_FALSE(result.outcomes[0].renamed());
+    EXPECT_EQ(result.outcomes[0].failure, Failure::InvalidRecord);
 }
 
 TEST_F(Undo, AnUndoWhileAnotherWorksIsRefusedAndTouchesNothing) {
@@ -112,7 +123,7 @@ TEST_F(Undo, AnUndoWhileAnotherWorksIsRefusedAndTouchesNothing) {
     const FileLock other = FileLock::tryAcquire(files.lock);
     const RunResult result = undo();
     EXPECT_EQ(result.refusal, RunResult::Refusal::Busy);
-    EXPECT_EQ(result.message, RunMessage::Busy);
+    EXPECT_EQ(runMessageFor(result), RunMessage::Busy);
     EXPECT_EQ(folder.files(),
               (std::vector<std::u16string>{u"files/X1.txt", u"yolt.lock", u"yolt.log.ini"}));
     EXPECT_EQ(folder.read(u"yolt.log.ini"), log);

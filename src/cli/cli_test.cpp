@@ -249,11 +249,15 @@ TEST_F(CommandLine, UndoRevertsAgainRedoesAndReportsFailures) {
     EXPECT_EQ(folder.files(), original);
     const auto lines = jsonLines(undo.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(
-        lines[2],
-        (nlohmann::json{{"type", "summary"}, {"command", "undo"}, {"renamed", 2}, {"failed", 0}}));
+    EXPECT_EQ(lines[2], (nlohmann::json{{"type", "summary"},
+                                        {"command", "undo"},
+                                        {"renamed", 2},
+                                        {"failed", 0},
+                                        {"direction", "undo"}}));
 
-    EXPECT_EQ(yolt({u"--undo"}).status, 0);
+    const ProgramRun redo = yolt({u"--undo"});
+    EXPECT_EQ(redo.status, 0);
+    EXPECT_EQ(outputLines(redo.out).back(), "redid the run: renamed again 2, failed 0");
     EXPECT_EQ(folder.files(), renamed);
 
     std::filesystem::remove(nativePath(folder.path(u"d/X2")));
@@ -262,9 +266,9 @@ TEST_F(CommandLine, UndoRevertsAgainRedoesAndReportsFailures) {
     EXPECT_EQ(partial.err, "There were errors.\n");
     EXPECT_EQ(
         outputLines(partial.out),
-        (std::vector<std::string>{u8(folder.path(u"d/X1")) + " → abc1",
-                                  u8(folder.path(u"d/X2")) + " → abc2  failed: the file is gone",
-                                  "renamed back 1, failed 1"}));
+        (std::vector<std::string>{u8(folder.path(u"d/X2")) + " → abc2  failed: the file is gone",
+                                  u8(folder.path(u"d/X1")) + " → abc1",
+                                  "undid the run: renamed back 1, failed 1"}));
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc1"});
 }
 
@@ -330,12 +334,12 @@ TEST_F(CommandLine, DialogAndCommandLineUndoEachOthersRuns) {
     ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
 
     const ProgramFiles files = programFilesAt(state.path(u"yolt"));
-    EXPECT_EQ(undoLast({files, {}}).message, RunMessage::None);
+    EXPECT_EQ(runMessageFor(undoLast({files, {}})), RunMessage::None);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 
     const RunResult run = runRename({u"\\1", u"Z", {folder.path(u"d")}, files, {}});
     EXPECT_EQ(run.renamed, 1);
-    EXPECT_EQ(run.message, RunMessage::None);
+    EXPECT_EQ(runMessageFor(run), RunMessage::None);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/Zabc"});
     EXPECT_EQ(yolt({u"--undo"}).status, 0);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});

@@ -9,7 +9,9 @@
 #include "cli/messages.h"
 #include "cli/options.h"
 #include "platform/absolute_path.h"
+#include "platform/file_io.h"
 #include "platform/files.h"
+#include "platform/path_parts.h"
 #include "platform/text.h"
 #include "settings/candidates.h"
 
@@ -17,7 +19,7 @@ namespace yolt::cli {
 namespace {
 
 int failWith(int status, const std::string& message) {
-    writeText(Stream::Error, "yolt: " + message + "\n");
+    print(Stream::Error, "yolt: " + message + "\n");
     return status;
 }
 
@@ -26,11 +28,17 @@ std::string programName(const std::vector<std::u16string>& arguments) {
     if (arguments.empty()) {
         return "yolt";
     }
-    const std::u16string& path = arguments.front();
-    const std::size_t separator = path.find_last_of(u"/\\");
-    const std::u16string name =
-        separator == std::u16string::npos ? path : path.substr(separator + 1);
+    const std::u16string_view name = namePart(arguments.front());
     return name.empty() ? "yolt" : toUtf8(name);
+}
+
+// A base path the user gave names a file in a folder that must exist.
+std::optional<std::string> missingBaseFolder(const std::u16string& basePath) {
+    const std::u16string folder(folderPart(basePath));
+    if (folder.empty() || pathKind(folder) == PathKind::Folder) {
+        return std::nullopt;
+    }
+    return say(Phrase::NoBaseFolder, {toUtf8(displayName(folder))});
 }
 
 Report reportFor(ReportKind kind, const Options& options) {
@@ -45,7 +53,8 @@ int runConversion(const Options& options, const ProgramFiles& files, Conversion 
             return failWith(kExitUsage, say(Phrase::NoSuchPath, {toUtf8(displayName(path))}));
         }
     }
-    if (!options.dryRun && !makeFolderFor(files.basePath)) {
+    // Only the default place is made; a place the user names must be there.
+    if (!options.dryRun && !options.base && !makeFolderFor(files.basePath)) {
         return failWith(kExitFailure,
                         say(Phrase::CannotMakeFolder, {toUtf8(displayName(files.basePath))}));
     }
@@ -54,6 +63,9 @@ int runConversion(const Options& options, const ProgramFiles& files, Conversion 
 }
 
 int runCandidate(const Options& options, const ProgramFiles& files) {
+    if (const std::optional<std::string> unreadable = unreadableSettings(files)) {
+        return failWith(kExitFailure, *unreadable);
+    }
     const Candidate candidate =
         loadCandidates(files.settings).slots[static_cast<std::size_t>(options.candidate)];
     if (candidate.empty()) {
@@ -67,6 +79,11 @@ int dispatch(const Options& options) {
     const std::optional<std::u16string> base = basePathFor(options.base);
     if (!base) {
         return failWith(kExitFailure, say(Phrase::NoStateFolder));
+    }
+    if (options.base) {
+        if (const std::optional<std::string> missing = missingBaseFolder(*base)) {
+            return failWith(kExitUsage, *missing);
+        }
     }
     const ProgramFiles files = programFilesAt(*base);
     switch (options.command) {
@@ -90,8 +107,8 @@ int runCommandLine(const std::vector<std::u16string>& arguments) {
     const std::variant<Options, EarlyExit> parsed = parseOptions(programName(arguments), operands);
     int status = 0;
     if (const EarlyExit* early = std::get_if<EarlyExit>(&parsed)) {
-        writeText(Stream::Output, early->output);
-        writeText(Stream::Error, early->error);
+        print(Stream::Output, early->output);
+        print(Stream::Error, early->error);
         status = early->status;
     } else {
         status = dispatch(std::get<Options>(parsed));

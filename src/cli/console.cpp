@@ -11,7 +11,7 @@ constexpr std::size_t kBufferLimit = 1 << 16;
 
 }  // namespace
 
-void writeText(Stream stream, std::string_view utf8) {
+void print(Stream stream, std::string_view utf8) {
     if (stream == Stream::Error) {
         flushConsole();
         writeToConsole(Stream::Error, utf8);

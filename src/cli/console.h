@@ -1,4 +1,4 @@
-// Standard output and standard error as the command line writes them: UTF-8 text, standard
+// Standard output and standard error as the command line prints to them: UTF-8 text, standard
 // output buffered until flushConsole() or the next write to standard error.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace yolt::cli {
 
-void writeText(Stream stream, std::string_view utf8);
+void print(Stream stream, std::string_view utf8);
 void flushConsole();
 
 // Standard output is a terminal that shows colour and NO_COLOR is not set to a non-empty value.

@@ -15,12 +15,12 @@ namespace {
 
 void printMessage(const std::string& text) {
     if (!text.empty()) {
-        writeText(Stream::Error, text + "\n");
+        print(Stream::Error, text + "\n");
     }
 }
 
 void printNote(const std::string& text) {
-    writeText(Stream::Error, "yolt: " + text + "\n");
+    print(Stream::Error, "yolt: " + text + "\n");
 }
 
 std::string shownPath(const std::u16string& path) {
@@ -45,16 +45,41 @@ int interruptedStatus() {
     return 130;
 }
 
-void printTrouble(LogTrouble trouble, const ProgramFiles& files) {
-    switch (trouble) {
+// What the result says beyond its files, its message and its summary.
+void printNotes(const RunResult& result, const ProgramFiles& files) {
+    if (result.problem) {
+        const std::string path = shownPath(result.problem->path);
+        const std::string why = systemReason(result.problem->system);
+        switch (result.refusal) {
+            case RunResult::Refusal::NoLock:
+                printNote(say(Phrase::NoLock, {path, why}));
+                break;
+            case RunResult::Refusal::NoScratch:
+                printNote(say(Phrase::NoScratch, {path, why}));
+                break;
+            case RunResult::Refusal::LogDamaged:
+                printNote(say(Phrase::LogDamaged, {path}));
+                break;
+            default:
+                printNote(say(Phrase::LogUnreadable, {path, why}));
+                break;
+        }
+    }
+    switch (result.trouble) {
         case LogTrouble::None:
-            return;
+            break;
         case LogTrouble::CountNotWritten:
-            return printNote(say(Phrase::CountNotWritten, {shownPath(files.renameLog)}));
+            printNote(say(Phrase::CountNotWritten, {shownPath(files.renameLog)}));
+            break;
+        case LogTrouble::LogNotInPlace:
+            printNote(say(Phrase::LogNotInPlace, {shownPath(files.renameLog)}));
+            break;
         case LogTrouble::RedoNotWritten:
-            return printNote(say(Phrase::RedoNotWritten, {shownPath(files.undoScratch)}));
-        case LogTrouble::LogUnreadable:
-            return printNote(say(Phrase::LogUnreadable, {shownPath(files.renameLog)}));
+            printNote(say(Phrase::RedoNotWritten, {shownPath(files.undoScratch)}));
+            break;
+    }
+    if (result.missingRecords > 0) {
+        printNote(say(Phrase::MissingRecords, {std::to_string(result.missingRecords)}));
     }
 }
 
@@ -63,17 +88,32 @@ void printTrouble(LogTrouble trouble, const ProgramFiles& files) {
 int finish(const RunResult& result, const ProgramFiles& files, const Report& report) {
     reportFiles(report, result);
     if (report.kind != ReportKind::Preview) {
-        printMessage(runMessage(result.message));
+        printMessage(runMessage(runMessageFor(result)));
     }
-    printTrouble(result.trouble, files);
+    printNotes(result, files);
+    if (result.refusal == RunResult::Refusal::NothingToUndo) {
+        printNote(say(Phrase::NothingToUndo));
+    }
     reportSummary(report, result);
     if (result.interrupted) {
         return interruptedStatus();
     }
-    if (result.refusal == RunResult::Refusal::TooManyFiles || result.trouble != LogTrouble::None) {
-        return kExitFailure;
+    switch (result.refusal) {
+        case RunResult::Refusal::None:
+            break;
+        case RunResult::Refusal::Rule:
+            return kExitUsage;
+        case RunResult::Refusal::NothingToUndo:
+            return kExitNothing;
+        default:
+            return kExitFailure;
     }
-    return exitStatusFor(result.renamed, result.failed);
+    if (result.succeeded()) {
+        return kExitSuccess;
+    }
+    const bool amiss =
+        result.failed > 0 || result.missingRecords > 0 || result.trouble != LogTrouble::None;
+    return amiss ? kExitFailure : kExitNothing;
 }
 
 }  // namespace
@@ -92,7 +132,7 @@ int convert(const Conversion& conversion, const ProgramFiles& files, const Repor
         return kExitUsage;
     }
     if (result.refusal == RunResult::Refusal::Busy) {
-        printMessage(runMessage(result.message));
+        printMessage(runMessage(runMessageFor(result)));
         return kExitFailure;
     }
     if (!preview && result.renamed > 0) {
@@ -109,13 +149,8 @@ int undo(const ProgramFiles& files, const Report& report) {
     catchInterruptions();
     const RunResult result = undoLast({files, stopRequested});
     if (result.refusal == RunResult::Refusal::Busy) {
-        printMessage(runMessage(result.message));
+        printMessage(runMessage(runMessageFor(result)));
         return kExitFailure;
-    }
-    if (result.refusal == RunResult::Refusal::NothingToUndo) {
-        printNote(say(Phrase::NothingToUndo));
-        reportSummary(report, result);
-        return kExitNothing;
     }
     return finish(result, files, report);
 }

@@ -34,7 +34,8 @@ std::u16string loneUnitEscape(char16_t unit) {
     return u"\\u" + hexDigits(unit, 4);
 }
 
-bool isBlank(char16_t unit) {
+// A blank a reader cannot see at the edge of a shown name: space and the ideographic space.
+bool looksBlank(char16_t unit) {
     return unit == u' ' || unit == u'\u3000';
 }
 
@@ -64,7 +65,7 @@ std::u16string displayText(std::u16string_view text) {
 std::u16string displayName(std::u16string_view text) {
     std::u16string shown = displayText(text);
     const bool escaped = shown.size() != text.size();
-    const bool blankEdge = !text.empty() && (isBlank(text.front()) || isBlank(text.back()));
+    const bool blankEdge = !text.empty() && (looksBlank(text.front()) || looksBlank(text.back()));
     if (escaped || blankEdge || text.empty()) {
         return u"\"" + shown + u"\"";
     }
@@ -73,7 +74,7 @@ std::u16string displayName(std::u16string_view text) {
 
 void appendDisplayName(std::string& out, std::u16string_view text) {
     // Most names need no escape and no quotes: they go to bytes as they are.
-    const bool plain = !text.empty() && !isBlank(text.front()) && !isBlank(text.back()) &&
+    const bool plain = !text.empty() && !looksBlank(text.front()) && !looksBlank(text.back()) &&
                        std::none_of(text.begin(), text.end(), [](char16_t unit) {
                            return isControl(unit) || isSurrogate(unit);
                        });

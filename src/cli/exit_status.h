@@ -8,11 +8,4 @@ inline constexpr int kExitFailure = 1;  // a file failed, or the run was refused
 inline constexpr int kExitUsage = 2;    // the command line or the rule is wrong
 inline constexpr int kExitNothing = 3;  // nothing was a target, or there was nothing to undo
 
-inline int exitStatusFor(int renamed, int failed) {
-    if (failed > 0) {
-        return kExitFailure;
-    }
-    return renamed > 0 ? kExitSuccess : kExitNothing;
-}
-
 }  // namespace yolt::cli

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "batch/rename_log.h"
 #include "cli/cli_test_support.h"
 #include "platform/file_lock.h"
 #include "platform/text.h"
@@ -136,21 +137,17 @@ TEST_F(Faults, ARunKilledAtAnyMomentIsUndoneWhole) {
         run.send(Signal::Kill);
         run.wait();
 
-        if (state.read(u"yolt.log.ini") == previousLog) {
-            // Killed before its log was in place: it renamed nothing, and the log is still the
-            // previous run's (whose undo would redo that run).
-            expectEveryFileAsMade();
+        if (files() == names(original)) {
+            // Killed before its first rename: the log is still the previous run's, whose undo
+            // would redo that run; the new log, if any, is dropped by the next run or undo.
+            EXPECT_EQ(state.read(u"yolt.log.ini"), previousLog);
             continue;
         }
         const auto before = files();
         const ProgramRun firstUndo = yolt({u"--json", u"--undo"});
         const nlohmann::json first = jsonLines(firstUndo.out).back();
         EXPECT_EQ(first.value("failed", -1), 0);
-        if (first.value("renamed", 0) == 0) {
-            EXPECT_EQ(firstUndo.status, 3);  // killed before its first rename
-            expectEveryFileAsMade();
-            continue;
-        }
+        EXPECT_GT(first.value("renamed", 0), 0);
         EXPECT_EQ(firstUndo.status, 0);
         expectEveryFileAsMade();
         EXPECT_EQ(undo(0).value("failed", -1), 0);  // the redo
@@ -170,7 +167,12 @@ TEST_F(Faults, AnUndoKilledAtAnyMomentIsFinishedByTheNextOne) {
         undoing.send(Signal::Kill);
         undoing.wait();
 
-        if (state.exists(u"yolt.log.ini")) {
+        // Unless it finished before the kill (its own log in place, its scratch file gone), the
+        // next undo finishes it.
+        const bool finished =
+            !state.exists(u"yolt.und.ini") &&
+            readRenameLog(state.path(u"yolt.log.ini")).direction == LogDirection::Back;
+        if (!finished) {
             EXPECT_EQ(undo(0).value("failed", -1), 0);
         }
         expectEveryFileAsMade();
@@ -343,12 +345,16 @@ TEST_F(Faults, ATinyDiskFailsVisiblyAndLosesNothing) {
 }
 
 TEST_F(Faults, HostileLogsAreReadWithinBounds) {
-    // A count far beyond the records: only the records there are read.
+    // A count far beyond the records: only the records there are read, and the missing ones are
+    // told of.
     fs::rename(nativePath(folder.path(original(0))), nativePath(folder.path(renamed(0))));
     state.write(u"yolt.log.ini", "[0]\r\nold=" + toUtf8(folder.path(original(0))) +
                                      "\r\nnew=" + toUtf8(folder.path(renamed(0))) +
                                      "\r\n[n]\r\nn=2147483647\r\n");
-    EXPECT_EQ(undo(0)["renamed"], 1);
+    const ProgramRun damaged = yolt({u"--json", u"--undo"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(jsonLines(damaged.out).back()["renamed"], 1);
+    EXPECT_NE(damaged.err.find("names 2147483646 records it does not hold"), std::string::npos);
     expectEveryFileAsMade();
 
     // A huge log: read in memory a small multiple of its size.
@@ -369,7 +375,9 @@ TEST_F(Faults, HostileLogsAreReadWithinBounds) {
         bounded.memoryLimit = 400'000'000;  // the log is 40 MB
     }
     EXPECT_EQ(start(withBase({u"--json", u"--undo"}), bounded).wait(), 1);
-    EXPECT_EQ(jsonLines(state.read(u"out")).back()["failed"], 1);  // "gone-b" is not there
+    // "gone-b" is not there; the record numbered 7777777, without its "new", is taken for one a
+    // kill cut short (the log has no count).
+    EXPECT_EQ(jsonLines(state.read(u"out")).back()["failed"], 1);
 
     // A stale scratch file full of records of its own does not slow the next undo down, nor
     // find its way into the log.

@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/json_text.h"
 #include "cli/messages.h"
+#include "platform/file_io.h"
 #include "platform/text.h"
 #include "settings/candidates.h"
 #include "settings/history.h"
@@ -17,17 +18,17 @@ namespace yolt::cli {
 namespace {
 
 void printLine(const std::u16string& shown) {
-    writeText(Stream::Output, "  " + toUtf8(shown) + "\n");
+    print(Stream::Output, "  " + toUtf8(shown) + "\n");
 }
 
 void printJson(const nlohmann::ordered_json& line) {
-    writeText(Stream::Output, line.dump() + "\n");
+    print(Stream::Output, line.dump() + "\n");
 }
 
 void printHistory(bool json, const char* list, Phrase title,
                   const std::vector<std::u16string>& texts) {
     if (!json) {
-        writeText(Stream::Output, say(title) + "\n");
+        print(Stream::Output, say(title) + "\n");
     }
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
         const std::u16string& text = texts[static_cast<std::size_t>(i)];
@@ -43,11 +44,24 @@ void printHistory(bool json, const char* list, Phrase title,
 
 }  // namespace
 
+std::optional<std::string> unreadableSettings(const ProgramFiles& files) {
+    const FileRead probe = probeFile(files.settings);
+    if (probe.status != FileRead::Status::Unreadable) {
+        return std::nullopt;
+    }
+    return say(Phrase::SettingsUnreadable,
+               {toUtf8(displayName(files.settings)), systemReason(probe.error)});
+}
+
 int listCommand(const ProgramFiles& files, bool json) {
+    if (const std::optional<std::string> unreadable = unreadableSettings(files)) {
+        print(Stream::Error, "yolt: " + *unreadable + "\n");
+        return kExitFailure;
+    }
     const CandidateTable candidates = loadCandidates(files.settings);
     const HistoryTable history = loadHistory(files.settings);
     if (!json) {
-        writeText(Stream::Output, say(Phrase::ListCandidates) + "\n");
+        print(Stream::Output, say(Phrase::ListCandidates) + "\n");
     }
     for (int i = 0; i < kCandidateCount; ++i) {
         const Candidate& candidate = candidates.slots[static_cast<std::size_t>(i)];

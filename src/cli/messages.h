@@ -17,19 +17,24 @@ enum class Language { English, Japanese };
 // "ja"; English otherwise. Read once.
 Language userLanguage();
 
-// The command line's own sentences, each in both languages.
+// The command line's own sentences, each in both languages (the table in messages.cpp).
 enum class Phrase {
-    // notes, after "yolt: "
     NothingToUndo,
     NoSuchPath,        // {1}: the path
     CandidateEmpty,    // {1}: its number
     CannotMakeFolder,  // {1}: the base path
+    NoBaseFolder,      // {1}: the base path
     NoStateFolder,
-    CountNotWritten,    // {1}: the rename log
-    RedoNotWritten,     // {1}: the scratch file
-    LogUnreadable,      // {1}: the rename log
-    HistoryNotWritten,  // {1}: the settings file
-    // usage errors
+    CountNotWritten,     // {1}: the rename log
+    LogNotInPlace,       // {1}: the rename log
+    RedoNotWritten,      // {1}: the scratch file
+    MissingRecords,      // {1}: how many
+    LogUnreadable,       // {1}: the file, {2}: why
+    NoLock,              // {1}: the lock file, {2}: why
+    NoScratch,           // {1}: the scratch file, {2}: why
+    LogDamaged,          // {1}: the rename log
+    HistoryNotWritten,   // {1}: the settings file
+    SettingsUnreadable,  // {1}: the settings file, {2}: why
     ExpectedOperands,
     SearchTooLong,
     ReplaceTooLong,
@@ -41,21 +46,23 @@ enum class Phrase {
     CandidateRange,
     NeedsValue,  // {1}: the option
     SeeHelp,     // {1}: the program
-    // output
     Failed,
     WouldFail,
     RunSummary,      // {1} renamed, {2} failed, {3} not a target
     PreviewSummary,  // the same
-    UndoSummary,     // {1} renamed back, {2} failed
-    Interrupted,
+    UndoSummary,     // {1} renamed back, {2} failed (a log that does not say which way)
+    UndidSummary,    // the same
+    RedidSummary,    // the same
+    Interrupted,     // {1}: targets not reached
     RunRefused,
     PreviewRefused,
     ListCandidates,
     ListSearches,
     ListReplacements,
-    // help
     HelpDescription,
     HelpFooter,
+    UsageHeading,
+    OptionsHeading,
     HelpDryRun,
     HelpJson,
     HelpBase,
@@ -69,6 +76,7 @@ enum class Phrase {
     FormUndo,
     FormCandidate,
     FormList,
+    End  // not a phrase: the number of them
 };
 
 // The phrase with {1}, {2}, … put in.
@@ -82,7 +90,10 @@ std::string ruleMessage(RuleMessage message);
 std::string ruleProblem(const RuleError& error, std::u16string_view search,
                         std::u16string_view replace);
 
-// Why a file failed.
-std::string failureReason(Failure failure);
+// Why a file failed, with the system's own words where it gave them.
+std::string failureReason(Failure failure, SystemError system = {});
+
+// The system's own words for an error, or "" for none.
+std::string systemReason(SystemError error);
 
 }  // namespace yolt::cli

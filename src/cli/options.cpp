@@ -26,13 +26,20 @@ class UsageFormatter : public CLI::Formatter {
         for (const auto& form : forms) {
             column = std::max(column, program_.size() + std::string_view(form.first).size() + 5);
         }
-        std::string usage = "Usage:\n";
+        std::string usage = say(Phrase::UsageHeading) + "\n";
         for (const auto& [form, meaning] : forms) {
             std::string line = "  " + program_ + form;
             line.resize(column, ' ');
             usage += line + say(meaning) + "\n";
         }
         return usage;
+    }
+    std::string make_group(std::string group, bool positional,
+                           std::vector<const CLI::Option*> options) const override {
+        if (group == "Options") {
+            group = say(Phrase::OptionsHeading);
+        }
+        return CLI::Formatter::make_group(std::move(group), positional, std::move(options));
     }
     // Only the operand's name: which options exclude which is told when it happens.
     std::string make_option_opts(const CLI::Option* option) const override {

@@ -150,9 +150,15 @@ std::vector<std::u16string> asNamesCompare(std::vector<std::u16string> names) {
 
 class PreviewPredictsRun : public ::testing::TestWithParam<FolderCase> {};
 
-std::vector<nlohmann::json> withoutCommand(std::vector<nlohmann::json> lines) {
+// The lines as the run gives them: a preview says what would happen where the run says what did.
+std::vector<nlohmann::json> asRun(std::vector<nlohmann::json> lines, bool preview) {
     for (nlohmann::json& line : lines) {
+        EXPECT_EQ(line.value("command", preview ? "preview" : "run"), preview ? "preview" : "run");
         line.erase("command");
+        if (preview && line.contains("outcome")) {
+            EXPECT_TRUE(line["outcome"] == "would_rename" || line["outcome"] == "would_fail");
+            line["outcome"] = line["outcome"] == "would_rename" ? "renamed" : "failed";
+        }
     }
     return lines;
 }
@@ -201,7 +207,7 @@ TEST_P(PreviewPredictsRun, FileByFileAndInItsStatus) {
 
     EXPECT_EQ(preview.status, test.status);
     EXPECT_EQ(run.status, test.status);
-    EXPECT_EQ(withoutCommand(jsonLines(preview.out)), withoutCommand(jsonLines(run.out)));
+    EXPECT_EQ(asRun(jsonLines(preview.out), true), asRun(jsonLines(run.out), false));
     EXPECT_EQ(preview.err, "");
     EXPECT_EQ(run.err, expectedMessage(test.status));
     EXPECT_EQ(asNamesCompare(folder.files()), asNamesCompare(test.after));

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/own_files.h"
 #include "cli/console.h"
 #include "cli/display.h"
 #include "cli/json_text.h"
 #include "cli/messages.h"
+#include "platform/path_parts.h"
 #include "platform/text.h"
 
 namespace yolt::cli {
@@ -36,18 +36,22 @@ std::string_view commandName(ReportKind kind) {
     return "run";
 }
 
-void printJsonFile(const FileOutcome& file) {
+void printJsonFile(const Report& report, const FileOutcome& file) {
+    const bool preview = report.kind == ReportKind::Preview;
     nlohmann::ordered_json line;
     line["type"] = "file";
     putText(line, "path", file.path);
     putText(line, "new_path", file.newPath);
     if (file.renamed()) {
-        line["outcome"] = "renamed";
+        line["outcome"] = preview ? "would_rename" : "renamed";
     } else {
-        line["outcome"] = "failed";
+        line["outcome"] = preview ? "would_fail" : "failed";
         line["reason"] = failureName(file.failure);
+        if (file.system) {
+            line["detail"] = systemReason(file.system);
+        }
     }
-    writeText(Stream::Output, line.dump() + "\n");
+    print(Stream::Output, line.dump() + "\n");
 }
 
 void printTextFile(const Report& report, const FileOutcome& file) {
@@ -67,10 +71,10 @@ void printTextFile(const Report& report, const FileOutcome& file) {
         if (file.failure != Failure::UnreadableFolder) {
             line += newName;
         }
-        line += "  " + painted(report, kRed, failed + failureReason(file.failure));
+        line += "  " + painted(report, kRed, failed + failureReason(file.failure, file.system));
     }
     line += '\n';
-    writeText(Stream::Output, line);
+    print(Stream::Output, line);
 }
 
 void printJsonSummary(const Report& report, const RunResult& result) {
@@ -82,11 +86,26 @@ void printJsonSummary(const Report& report, const RunResult& result) {
     if (report.kind != ReportKind::Undo) {
         line["not_target"] = result.notTarget;
         line["too_many_files"] = result.refusal == RunResult::Refusal::TooManyFiles;
+    } else if (result.direction != UndoDirection::Unknown) {
+        line["direction"] = result.direction == UndoDirection::Redo ? "redo" : "undo";
     }
     if (result.interrupted) {
         line["interrupted"] = true;
+        line["not_reached"] = result.notReached;
     }
-    writeText(Stream::Output, line.dump() + "\n");
+    print(Stream::Output, line.dump() + "\n");
+}
+
+Phrase undoSummary(UndoDirection direction) {
+    switch (direction) {
+        case UndoDirection::Undo:
+            return Phrase::UndidSummary;
+        case UndoDirection::Redo:
+            return Phrase::RedidSummary;
+        case UndoDirection::Unknown:
+            break;
+    }
+    return Phrase::UndoSummary;
 }
 
 std::string textSummary(const Report& report, const RunResult& result) {
@@ -94,7 +113,8 @@ std::string textSummary(const Report& report, const RunResult& result) {
     const std::string failed = std::to_string(result.failed);
     const std::string notTarget = std::to_string(result.notTarget);
     const bool tooMany = result.refusal == RunResult::Refusal::TooManyFiles;
-    const std::string interrupted = result.interrupted ? say(Phrase::Interrupted) : "";
+    const std::string interrupted =
+        result.interrupted ? say(Phrase::Interrupted, {std::to_string(result.notReached)}) : "";
     switch (report.kind) {
         case ReportKind::Run:
             if (tooMany) {
@@ -107,7 +127,7 @@ std::string textSummary(const Report& report, const RunResult& result) {
             }
             return say(Phrase::PreviewSummary, {renamed, failed, notTarget});
         case ReportKind::Undo:
-            return say(Phrase::UndoSummary, {renamed, failed}) + interrupted;
+            return say(undoSummary(result.direction), {renamed, failed}) + interrupted;
     }
     return {};
 }
@@ -117,7 +137,7 @@ std::string textSummary(const Report& report, const RunResult& result) {
 void reportFiles(const Report& report, const RunResult& result) {
     for (const FileOutcome& file : result.outcomes) {
         if (report.json) {
-            printJsonFile(file);
+            printJsonFile(report, file);
         } else {
             printTextFile(report, file);
         }
@@ -128,7 +148,7 @@ void reportSummary(const Report& report, const RunResult& result) {
     if (report.json) {
         printJsonSummary(report, result);
     } else {
-        writeText(Stream::Output, painted(report, kBold, textSummary(report, result)) + "\n");
+        print(Stream::Output, painted(report, kBold, textSummary(report, result)) + "\n");
     }
 }
 

@@ -1,8 +1,5 @@
 #include "engine/name_transform.h"
 
-#include "platform/path_separator.h"
-#include "platform/text.h"
-
 namespace yolt {
 namespace {
 
@@ -94,25 +91,8 @@ std::optional<std::u16string> newNameFor(std::u16string_view name, const RenameR
 
 }  // namespace
 
-std::optional<SplitPath> splitPath(std::u16string_view path) {
-    if (path.size() < 4) {
-        return std::nullopt;
-    }
-    const std::size_t separator = path.rfind(kPathSeparator);
-    if (separator == std::u16string_view::npos || separator == 0) {
-        return std::nullopt;
-    }
-    return SplitPath{path.substr(0, separator), path.substr(separator + 1)};
-}
-
-TransformResult transformName(std::u16string_view name, const RenameRule& rule) {
-    std::optional<std::u16string> newName = newNameFor(name, rule);
-    if (!newName) {
-        return {};
-    }
-    const auto verdict =
-        fitsTextLength(*newName) ? TransformVerdict::NewName : TransformVerdict::TooLong;
-    return {verdict, std::move(*newName)};
+std::optional<std::u16string> transformName(std::u16string_view name, const RenameRule& rule) {
+    return newNameFor(name, rule);
 }
 
 std::optional<std::u16string> moveSegment(std::u16string_view name, Position s, Position e,

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/path_separator.h"
-#include "platform/text.h"
+#include "engine/test_text.h"
 
 namespace yolt {
 namespace {
@@ -19,15 +18,10 @@ std::optional<std::u16string> apply(const TransformCase& c) {
     const RuleResult parsed = parseRule(c.search, c.replace);
     const RenameRule* rule = std::get_if<RenameRule>(&parsed);
     if (rule == nullptr) {
-        ADD_FAILURE() << "rule refused: " << toUtf8(c.search) << " / " << toUtf8(c.replace);
+        ADD_FAILURE() << "rule refused: " << shown(c.search) << " / " << shown(c.replace);
         return std::nullopt;
     }
-    const TransformResult result = transformName(c.name, *rule);
-    EXPECT_NE(result.verdict, TransformVerdict::TooLong);
-    if (result.verdict == TransformVerdict::NotTarget) {
-        return std::nullopt;
-    }
-    return result.newName;
+    return transformName(c.name, *rule);
 }
 
 TEST(TransformName, EveryModeAndMoveKind) {
@@ -85,16 +79,14 @@ TEST(TransformName, EveryModeAndMoveKind) {
     };
     for (const TransformCase& c : cases) {
         EXPECT_EQ(apply(c), c.expected)
-            << toUtf8(c.search) << " / " << toUtf8(c.replace) << " on " << toUtf8(c.name);
+            << shown(c.search) << " / " << shown(c.replace) << " on " << shown(c.name);
     }
 }
 
-TEST(TransformName, ANameLongerThanTheLimitIsReportedWholeNotCut) {
+TEST(TransformName, ANameLongerThanAnyLimitIsGivenWholeNotCut) {
     const RenameRule rule = std::get<RenameRule>(parseRule(u"", std::u16string(200, u'x')));
-    const TransformResult result = transformName(std::u16string(60, u'n'), rule);
-    EXPECT_EQ(result.verdict, TransformVerdict::TooLong);
-    EXPECT_EQ(result.newName, std::u16string(200, u'x') + std::u16string(60, u'n'));
-    EXPECT_EQ(transformName(std::u16string(59, u'n'), rule).verdict, TransformVerdict::NewName);
+    EXPECT_EQ(transformName(std::u16string(60, u'n'), rule),
+              std::u16string(200, u'x') + std::u16string(60, u'n'));
 }
 
 TEST(MoveSegment, RefusesTargetsInsideTheRangeAndPositionsOutsideTheName) {
@@ -108,42 +100,6 @@ TEST(MoveSegment, RefusesTargetsInsideTheRangeAndPositionsOutsideTheName) {
     EXPECT_EQ(moveSegment(u"abcdef", 2, 3, 0), std::nullopt);
     EXPECT_EQ(moveSegment(u"abcdef", 0, 3, 5), std::nullopt);
     EXPECT_EQ(moveSegment(u"abcdef", 5, 7, 1), std::nullopt);
-}
-
-std::u16string path(std::u16string_view text) {
-    std::u16string result(text);
-    for (char16_t& c : result) {
-        if (c == u'|') {
-            c = kPathSeparator;
-        }
-    }
-    return result;
-}
-
-TEST(SplitPath, SplitsAtTheLastSeparatorAfterTheFirstCharacter) {
-    struct Case {
-        std::u16string path;
-        std::optional<std::u16string> folder;
-        std::u16string name;
-    };
-    const Case cases[] = {
-        {path(u"C:|dir|file.txt"), path(u"C:|dir"), u"file.txt"},
-        {path(u"C:||file.txt"), path(u"C:|"), u"file.txt"},  // doubled separator under a root
-        {path(u"a|b|"), path(u"a|b"), u""},
-        {path(u"C:|a"), u"C:", u"a"},
-        {path(u"abc"), std::nullopt, u""},       // shorter than four characters
-        {path(u"|abc"), std::nullopt, u""},      // only a leading separator
-        {path(u"file.txt"), std::nullopt, u""},  // a bare name has no folder part
-        {path(u"|a|b"), path(u"|a"), u"b"},
-    };
-    for (const Case& c : cases) {
-        const auto split = splitPath(c.path);
-        ASSERT_EQ(split.has_value(), c.folder.has_value()) << toUtf8(c.path);
-        if (split) {
-            EXPECT_EQ(split->folder, *c.folder) << toUtf8(c.path);
-            EXPECT_EQ(split->name, c.name) << toUtf8(c.path);
-        }
-    }
 }
 
 }  // namespace

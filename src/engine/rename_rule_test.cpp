@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text.h"
+#include "engine/test_text.h"
 
 namespace yolt {
 namespace {
@@ -52,8 +52,8 @@ TEST(ParseRule, ReadsEveryForm) {
     };
     for (const ParseCase& c : cases) {
         const RuleResult parsed = parseRule(c.search, c.replace);
-        ASSERT_TRUE(std::holds_alternative<RenameRule>(parsed)) << toUtf8(c.search);
-        EXPECT_EQ(std::get<RenameRule>(parsed), c.expected) << toUtf8(c.search);
+        ASSERT_TRUE(std::holds_alternative<RenameRule>(parsed)) << shown(c.search);
+        EXPECT_EQ(std::get<RenameRule>(parsed), c.expected) << shown(c.search);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(ParseRule, RefusesWithOneOfItsTwoMessagesAndSaysWhatIsWrong) {
         expectSame(std::get<RuleError>(parsed), characterError(c));
     }
     for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(toUtf8(c.search) + " / " + toUtf8(c.replace));
+        SCOPED_TRACE(shown(c.search) + " / " + shown(c.replace));
         const RuleResult parsed = parseRule(c.search, c.replace);
         ASSERT_TRUE(std::holds_alternative<RuleError>(parsed));
         expectSame(std::get<RuleError>(parsed), c.expected);

@@ -47,33 +47,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto length = static_cast<Position>(name.size());
-    const TransformResult result = transformName(name, *rule);
-    if (result.verdict == TransformVerdict::NotTarget) {
+    const std::optional<std::u16string> newName = transformName(name, *rule);
+    if (!newName) {
         return 0;
     }
-    check((result.verdict == TransformVerdict::TooLong) == (result.newName.size() > 259));
     if (rule->moveKind == MoveKind::Replace || rule->mode <= RuleMode::InsertFromEnd) {
         // The replacement text stands in the new name, which otherwise keeps the old characters.
-        check(result.newName.find(rule->replaceText) != std::u16string::npos);
+        check(newName->find(rule->replaceText) != std::u16string::npos);
         if (rule->mode >= RuleMode::RangeFromStart) {
             // At least one character of the name was replaced.
-            check(result.newName.size() < name.size() + rule->replaceText.size());
+            check(newName->size() < name.size() + rule->replaceText.size());
         }
     } else {
         // A move only reorders: same length, same characters.
-        check(static_cast<Position>(result.newName.size()) == length);
-        std::u16string before = name, after = result.newName;
+        check(static_cast<Position>(newName->size()) == length);
+        std::u16string before = name, after = *newName;
         std::sort(before.begin(), before.end());
         std::sort(after.begin(), after.end());
         check(before == after);
     }
     if (rule->mode == RuleMode::SearchReplace) {
         const std::size_t at = name.find(rule->searchText);
-        check(result.newName ==
+        check(*newName ==
               name.substr(0, at) + rule->replaceText + name.substr(at + rule->searchText.size()));
     }
     if (rule->mode == RuleMode::InsertFromStart || rule->mode == RuleMode::InsertFromEnd) {
-        check(result.newName.size() == name.size() + rule->replaceText.size());
+        check(newName->size() == name.size() + rule->replaceText.size());
     }
     return 0;
 }

@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "platform/name_identity.h"
+
 namespace yolt {
+
+bool isScratchFileOf(std::u16string_view name, std::u16string_view fileName) {
+    return name.size() > fileName.size() + 2 &&
+           name.substr(fileName.size()).starts_with(kScratchMark) &&
+           nameIdentity(name.substr(0, fileName.size())) == nameIdentity(fileName);
+}
 
 AppendFile::~AppendFile() {
     close();

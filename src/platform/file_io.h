@@ -7,26 +7,33 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system_error.h"
+
 namespace yolt {
 
 struct FileRead {
     enum class Status { Read, Missing, Unreadable };
     Status status = Status::Missing;
     std::string bytes;
+    SystemError error;  // why it is Unreadable
 };
 
 // The whole file. A folder, or a file that exists but cannot be read, is Unreadable, which no
 // caller may take for a missing file.
 FileRead readWholeFile(const std::u16string& path);
 
+// What readWholeFile would say of the file, without reading it: no bytes.
+FileRead probeFile(const std::u16string& path);
+
 // Replaces the file's contents with `bytes` by writing a new file beside it and swapping it in, so
 // a crash leaves either the old or the new file. Where `path` is a symbolic link, the file it
 // names is replaced, so a settings file kept elsewhere through a link stays there.
 [[nodiscard]] bool replaceWholeFile(const std::u16string& path, std::string_view bytes);
 
-// True for the names of the files replaceWholeFile and AppendFile::replace make beside the file
-// they write, while they write it.
-bool isScratchFileName(std::u16string_view name);
+// Whether `name` is that of a scratch file replaceWholeFile or AppendFile::replace make beside the
+// file named `fileName` while they write it: that name, ".~" and a number.
+inline constexpr std::u16string_view kScratchMark = u".~";
+bool isScratchFileOf(std::u16string_view name, std::u16string_view fileName);
 
 // A file kept open for adding records, one write each. Only one process writes it at a time (the
 // caller holds the lock of its files), so it knows the file's size without asking.
@@ -39,8 +46,9 @@ class AppendFile {
     // it, so the old file stays whole until the new one has taken its place.
     static std::optional<AppendFile> replace(const std::u16string& path, std::string_view bytes);
     // A new, empty file at `path`. Whatever was there is removed first: a link itself, never the
-    // file it names.
-    static std::optional<AppendFile> createFresh(const std::u16string& path);
+    // file it names. Where it cannot be made, `error` (when given) says why.
+    static std::optional<AppendFile> createFresh(const std::u16string& path,
+                                                 SystemError* error = nullptr);
 
     ~AppendFile();
     AppendFile(AppendFile&& other) noexcept;

@@ -15,8 +15,6 @@
 namespace yolt {
 namespace {
 
-constexpr std::string_view kScratchPrefix = ".yolt-";  // isScratchFileName knows it too
-
 // Closes the descriptor when it goes out of scope, unless released.
 struct Descriptor {
     int fd = -1;
@@ -26,6 +24,7 @@ struct Descriptor {
             ::close(fd);
         }
     }
+    Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int release() { return std::exchange(fd, -1); }
@@ -60,17 +59,10 @@ std::string linkTarget(const std::string& path) {
     return target;
 }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// A new file beside `path` that no one else uses; its name is short so that it fits wherever
-// the file itself fits.
+// A new file beside `path` that no one else uses, named after it (see isScratchFileOf).
 int createScratchFile(const std::string& path, std::string& scratch) {
     static std::atomic<unsigned> counter = 0;
-    const std::string prefix =
-        folderOf(path) + std::string(kScratchPrefix) + std::to_string(getpid()) + "-";
+    const std::string prefix = path + toUtf8(kScratchMark) + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         scratch = prefix + std::to_string(counter++);
         const int fd =
@@ -99,20 +91,37 @@ int writeScratchFile(const std::string& beside, std::string_view bytes, bool dur
 
 }  // namespace
 
-FileRead readWholeFile(const std::u16string& path) {
-    FileRead result;
+namespace {
+
+// The file opened for reading, or its status and error in `result`.
+Descriptor openToRead(const std::u16string& path, FileRead& result) {
     Descriptor file(::open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0) {
+        result.error = lastSystemError();
         result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing
                                                             : FileRead::Status::Unreadable;
-        return result;
+        return file;
     }
     struct stat status;
-    result.status = FileRead::Status::Unreadable;
     if (fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.error = S_ISDIR(status.st_mode) ? SystemError{EISDIR} : lastSystemError();
+        result.status = FileRead::Status::Unreadable;
+        ::close(file.release());
+        return file;
+    }
+    result.status = FileRead::Status::Read;
+    result.bytes.reserve(static_cast<std::size_t>(status.st_size));
+    return file;
+}
+
+}  // namespace
+
+FileRead readWholeFile(const std::u16string& path) {
+    FileRead result;
+    const Descriptor file = openToRead(path, result);
+    if (file.fd < 0) {
         return result;
     }
-    result.bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = read(file.fd, buffer, sizeof buffer);
@@ -123,12 +132,20 @@ FileRead readWholeFile(const std::u16string& path) {
             if (errno == EINTR) {
                 continue;
             }
+            result.error = lastSystemError();
+            result.status = FileRead::Status::Unreadable;
             result.bytes.clear();
             return result;
         }
         result.bytes.append(buffer, static_cast<std::size_t>(count));
     }
-    result.status = FileRead::Status::Read;
+    return result;
+}
+
+FileRead probeFile(const std::u16string& path) {
+    FileRead result;
+    openToRead(path, result);
+    result.bytes = {};
     return result;
 }
 
@@ -147,10 +164,6 @@ bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
         return false;
     }
     return true;
-}
-
-bool isScratchFileName(std::u16string_view name) {
-    return name.starts_with(u".yolt-");
 }
 
 std::optional<AppendFile> AppendFile::open(const std::u16string& path) {
@@ -181,15 +194,21 @@ std::optional<AppendFile> AppendFile::replace(const std::u16string& path, std::s
     return AppendFile(file.release(), bytes.size());
 }
 
-std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path) {
+std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path, SystemError* error) {
     const std::string target = toUtf8(path);
-    if (unlink(target.c_str()) != 0 && errno != ENOENT) {
+    const auto failed = [&] {
+        if (error != nullptr) {
+            *error = lastSystemError();
+        }
         return std::nullopt;
+    };
+    if (unlink(target.c_str()) != 0 && errno != ENOENT) {
+        return failed();
     }
     Descriptor file(::open(target.c_str(),
                            O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (file.fd < 0) {
-        return std::nullopt;
+        return failed();
     }
     return AppendFile(file.release(), 0);
 }

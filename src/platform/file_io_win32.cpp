@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "platform/file_io.h"
+#include "platform/text.h"
 #include "platform/wide.h"
 
 namespace yolt {
 namespace {
-
-constexpr std::u16string_view kScratchPrefix = u"~yolt";
 
 // Closes the handle when it goes out of scope, unless released.
 struct Handle {
@@ -21,6 +20,7 @@ struct Handle {
             CloseHandle(value);
         }
     }
+    Handle(Handle&& other) noexcept : value(std::exchange(other.value, INVALID_HANDLE_VALUE)) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     bool valid() const { return value != INVALID_HANDLE_VALUE; }
@@ -40,31 +40,11 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-// The folder part of `path` including its separator ("" for a bare name, "C:" for a
-// drive-relative one), so that a file made there lands on the same volume.
-std::u16string folderOf(const std::u16string& path) {
-    const std::size_t separator = path.find_last_of(u"\\/");
-    if (separator != std::u16string::npos) {
-        return path.substr(0, separator + 1);
-    }
-    if (path.size() >= 2 && path[1] == u':') {
-        return path.substr(0, 2);
-    }
-    return {};
-}
-
-// A new file beside `path` that no one else uses; its name is short so that it fits within
-// MAX_PATH wherever the file itself fits.
+// A new file beside `path` that no one else uses, named after it (see isScratchFileOf).
 Handle createScratchFile(const std::u16string& path, DWORD attributes, std::u16string& scratch) {
     static std::atomic<unsigned> counter = GetCurrentProcessId() << 8;
-    const wchar_t digits[] = L"0123456789abcdef";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned number = counter++;
-        std::u16string name(kScratchPrefix);
-        for (int i = 0; i < 6; ++i, number >>= 4) {
-            name += static_cast<char16_t>(digits[number & 15]);
-        }
-        scratch = folderOf(path) + name + u".tmp";
+        scratch = path + std::u16string(kScratchMark) + hexDigits(counter++, 6);
         HANDLE file =
             CreateFileW(wide(scratch), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
@@ -116,31 +96,52 @@ bool seekTo(HANDLE file, std::uint64_t offset) {
 
 }  // namespace
 
-FileRead readWholeFile(const std::u16string& path) {
-    FileRead result;
+namespace {
+
+// The file opened for reading, or its status and error in `result`.
+Handle openToRead(const std::u16string& path, FileRead& result) {
     Handle file(CreateFileW(wide(path), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
-        const DWORD error = GetLastError();
-        result.status = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-                            ? FileRead::Status::Missing
-                            : FileRead::Status::Unreadable;
-        return result;
+        result.error = lastSystemError();
+        result.status =
+            result.error.code == ERROR_FILE_NOT_FOUND || result.error.code == ERROR_PATH_NOT_FOUND
+                ? FileRead::Status::Missing
+                : FileRead::Status::Unreadable;
+        return file;
     }
-    result.status = FileRead::Status::Unreadable;
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(file.value, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return result;
+        result.error = lastSystemError();
+        if (!result.error) {
+            result.error = {ERROR_DIRECTORY};
+        }
+        result.status = FileRead::Status::Unreadable;
+        return Handle(INVALID_HANDLE_VALUE);
     }
+    result.status = FileRead::Status::Read;
     if (const auto size = sizeOf(file.value)) {
         result.bytes.reserve(static_cast<std::size_t>(*size));
+    }
+    return file;
+}
+
+}  // namespace
+
+FileRead readWholeFile(const std::u16string& path) {
+    FileRead result;
+    const Handle file = openToRead(path, result);
+    if (!file.valid()) {
+        return result;
     }
     char buffer[65536];
     for (;;) {
         DWORD count = 0;
         if (!ReadFile(file.value, buffer, sizeof buffer, &count, nullptr)) {
+            result.error = lastSystemError();
+            result.status = FileRead::Status::Unreadable;
             result.bytes.clear();
             return result;
         }
@@ -149,7 +150,13 @@ FileRead readWholeFile(const std::u16string& path) {
         }
         result.bytes.append(buffer, count);
     }
-    result.status = FileRead::Status::Read;
+    return result;
+}
+
+FileRead probeFile(const std::u16string& path) {
+    FileRead result;
+    openToRead(path, result);
+    result.bytes = {};
     return result;
 }
 
@@ -163,20 +170,6 @@ bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
         attributes = FILE_ATTRIBUTE_NORMAL;
     }
     return swapIn(path, bytes, attributes, true);
-}
-
-bool isScratchFileName(std::u16string_view name) {
-    if (name.size() < kScratchPrefix.size()) {
-        return false;
-    }
-    // Windows names ignore letter case.
-    for (std::size_t i = 0; i < kScratchPrefix.size(); ++i) {
-        const char16_t unit = name[i] >= u'A' && name[i] <= u'Z' ? name[i] + 32 : name[i];
-        if (unit != kScratchPrefix[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::optional<AppendFile> AppendFile::opened(const std::u16string& path, int disposition) {
@@ -200,11 +193,15 @@ std::optional<AppendFile> AppendFile::replace(const std::u16string& path, std::s
     return opened(path, OPEN_EXISTING);
 }
 
-std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path) {
-    if (!DeleteFileW(wide(path)) && GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return std::nullopt;
+std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path, SystemError* error) {
+    std::optional<AppendFile> file;
+    if (DeleteFileW(wide(path)) || GetLastError() == ERROR_FILE_NOT_FOUND) {
+        file = opened(path, CREATE_NEW);
     }
-    return opened(path, CREATE_NEW);
+    if (!file && error != nullptr) {
+        *error = lastSystemError();
+    }
+    return file;
 }
 
 void AppendFile::close() {

@@ -11,7 +11,8 @@ FileLock::~FileLock() {
 FileLock::FileLock(FileLock&& other) noexcept
     : status_(other.status_),
       path_(std::move(other.path_)),
-      handle_(std::exchange(other.handle_, -1)) {}
+      handle_(std::exchange(other.handle_, -1)),
+      error_(other.error_) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {
@@ -19,6 +20,7 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
         status_ = other.status_;
         path_ = std::move(other.path_);
         handle_ = std::exchange(other.handle_, -1);
+        error_ = other.error_;
     }
     return *this;
 }

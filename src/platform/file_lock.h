@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/system_error.h"
+
 namespace yolt {
 
 class FileLock {
@@ -26,15 +28,18 @@ class FileLock {
     FileLock& operator=(const FileLock&) = delete;
 
     Status status() const { return status_; }
+    // Why the lock file cannot be made (Failed).
+    SystemError error() const { return error_; }
 
   private:
-    FileLock(Status status, std::u16string path, std::intptr_t handle)
-        : status_(status), path_(std::move(path)), handle_(handle) {}
+    FileLock(Status status, std::u16string path, std::intptr_t handle, SystemError error = {})
+        : status_(status), path_(std::move(path)), handle_(handle), error_(error) {}
     void release();
 
     Status status_ = Status::Failed;
     std::u16string path_;
     std::intptr_t handle_ = -1;
+    SystemError error_;
 };
 
 }  // namespace yolt

@@ -18,12 +18,15 @@ FileLock FileLock::tryAcquire(const std::u16string& path) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) {
-            return FileLock(Status::Failed, path, -1);
+            return FileLock(Status::Failed, path, -1, lastSystemError());
         }
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool busy = errno == EWOULDBLOCK;
+            const SystemError error = lastSystemError();
             close(fd);
-            return FileLock(busy ? Status::Busy : Status::Failed, path, -1);
+            if (error.code == EWOULDBLOCK) {
+                return FileLock(Status::Busy, path, -1);
+            }
+            return FileLock(Status::Failed, path, -1, error);
         }
         struct stat held;
         struct stat named;

@@ -14,8 +14,11 @@ FileLock FileLock::tryAcquire(const std::u16string& path) {
         CreateFileW(wide(path), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        const bool busy = GetLastError() == ERROR_SHARING_VIOLATION;
-        return FileLock(busy ? Status::Busy : Status::Failed, path, -1);
+        const SystemError error = lastSystemError();
+        if (error.code == ERROR_SHARING_VIOLATION) {
+            return FileLock(Status::Busy, path, -1);
+        }
+        return FileLock(Status::Failed, path, -1, error);
     }
     return FileLock(Status::Held, path, reinterpret_cast<std::intptr_t>(file));
 }

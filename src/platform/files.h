@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/system_error.h"
 
 namespace yolt {
 
@@ -17,13 +18,18 @@ enum class RenameError {
     TargetExists,  // also a different file whose name differs only in letter case (Windows)
     Missing,       // the source is gone (or a folder on the way)
     NameTooLong,   // the file system refuses the name or the path as too long
-    Other,         // access denied, file in use, …
+    Other,         // access denied, file in use, …: `system` says which
+};
+
+struct RenameResult {
+    RenameError error = RenameError::None;
+    SystemError system;  // the call's own error code, whatever `error` is
 };
 
 // Renames or moves `from` to `to`, never replacing. Renaming a path to itself succeeds without
 // touching the file. Windows: MoveFileExW with MOVEFILE_WRITE_THROUGH. Linux:
 // renameat2(RENAME_NOREPLACE); only where the filesystem lacks it, link() + unlink().
-[[nodiscard]] RenameError renameFile(const std::u16string& from, const std::u16string& to);
+[[nodiscard]] RenameResult renameFile(const std::u16string& from, const std::u16string& to);
 
 // Moves `from` over `to`, replacing it in one step: the swap that makes a finished file the
 // one in use. Windows: MoveFileExW with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH.
@@ -63,11 +69,9 @@ struct FolderEntry {
 };
 
 // Hands every entry of a folder (without "." and ".."), hidden ones included, to `visit`, in the
-// order the platform lists them; false when the folder cannot be listed. The listing stays open
-// while `visit` runs, so a walk can go down into a subfolder from it.
-bool forEachEntry(const std::u16string& path, const std::function<void(FolderEntry)>& visit);
-
-// The same entries gathered; nullopt when the folder cannot be listed.
-std::optional<std::vector<FolderEntry>> listFolder(const std::u16string& path);
+// order the platform lists them; the error when the folder cannot be listed, none when it was.
+// The listing stays open while `visit` runs, so a walk can go down into a subfolder from it.
+[[nodiscard]] SystemError forEachEntry(const std::u16string& path,
+                                       const std::function<void(FolderEntry)>& visit);
 
 }  // namespace yolt

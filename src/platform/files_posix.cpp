@@ -32,7 +32,7 @@ bool renameByLink(const std::string& from, const std::string& to) {
     return true;
 }
 
-RenameError renameFile(const std::u16string& from, const std::u16string& to) {
+RenameResult renameFile(const std::u16string& from, const std::u16string& to) {
     // Kept from call to call: a run renames thousands of files, one after another.
     thread_local std::string source;
     thread_local std::string target;
@@ -42,27 +42,31 @@ RenameError renameFile(const std::u16string& from, const std::u16string& to) {
     appendUtf8(target, to);
     // RENAME_NOREPLACE refuses a path renamed to itself; Windows lets it succeed untouched.
     if (source == target) {
-        return exists(source) ? RenameError::None : RenameError::Missing;
+        if (exists(source)) {
+            return {};
+        }
+        return {RenameError::Missing, lastSystemError()};
     }
     if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        return RenameError::None;
+        return {};
     }
     // Only a filesystem without RENAME_NOREPLACE gets the non-atomic way; never a plain rename(),
     // which would replace an existing file.
     if ((errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) && renameByLink(source, target)) {
-        return RenameError::None;
+        return {};
     }
+    const SystemError system = lastSystemError();
     switch (errno) {
         case EEXIST:
         case ENOTEMPTY:
-            return RenameError::TargetExists;
+            return {RenameError::TargetExists, system};
         case ENOENT:
         case ENOTDIR:
-            return RenameError::Missing;
+            return {RenameError::Missing, system};
         case ENAMETOOLONG:
-            return RenameError::NameTooLong;
+            return {RenameError::NameTooLong, system};
         default:
-            return RenameError::Other;
+            return {RenameError::Other, system};
     }
 }
 
@@ -103,10 +107,11 @@ std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
                           static_cast<std::uint64_t>(info.st_ino)};
 }
 
-bool forEachEntry(const std::u16string& path, const std::function<void(FolderEntry)>& visit) {
+SystemError forEachEntry(const std::u16string& path,
+                         const std::function<void(FolderEntry)>& visit) {
     DIR* folder = opendir(toUtf8(path).c_str());
     if (folder == nullptr) {
-        return false;
+        return lastSystemError();
     }
     while (const dirent* entry = readdir(folder)) {
         const std::string_view name = entry->d_name;
@@ -122,7 +127,7 @@ bool forEachEntry(const std::u16string& path, const std::function<void(FolderEnt
         visit({toUtf16(name), kind});
     }
     closedir(folder);
-    return true;
+    return {};
 }
 
 }  // namespace yolt

@@ -15,11 +15,11 @@ TEST(FilesPosix, NamesThatAreNotUtf8SurviveExactly) {
     const std::string rawName = "bad\xFF\xFEname \x80 ";  // invalid UTF-8 and a trailing blank
     const std::u16string name = toUtf16(rawName);
     folder.write(name, "x");
-    const auto entries = listFolder(folder.path());
-    ASSERT_TRUE(entries.has_value());
-    ASSERT_EQ(entries->size(), 1u);
-    EXPECT_EQ((*entries)[0].name, name);
-    EXPECT_EQ(renameFile(folder.path(name), folder.path(name + u"2")), RenameError::None);
+    std::vector<std::u16string> names;
+    EXPECT_FALSE(
+        forEachEntry(folder.path(), [&](FolderEntry entry) { names.push_back(entry.name); }));
+    EXPECT_EQ(names, std::vector<std::u16string>{name});
+    EXPECT_EQ(renameFile(folder.path(name), folder.path(name + u"2")).error, RenameError::None);
     EXPECT_TRUE(fs::exists(nativePath(folder.path()) / (rawName + "2")));
 }
 
@@ -33,7 +33,7 @@ TEST(FilesPosix, LinksToFoldersAreFoldersAndDanglingLinksAreFiles) {
     EXPECT_EQ(folderIdentity(folder.path(u"link")), folderIdentity(folder.path(u"real")));
     EXPECT_EQ(pathKind(folder.path(u"dangling")), PathKind::File);
     EXPECT_TRUE(fileExists(folder.path(u"dangling")));
-    EXPECT_EQ(renameFile(folder.path(u"dangling"), folder.path(u"moved")), RenameError::None);
+    EXPECT_EQ(renameFile(folder.path(u"dangling"), folder.path(u"moved")).error, RenameError::None);
     EXPECT_TRUE(fs::is_symlink(nativePath(folder.path(u"moved"))));
 }
 

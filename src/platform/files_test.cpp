@@ -14,15 +14,15 @@ TEST(RenameFile, RenamesButNeverReplaces) {
     TempFolder folder;
     const auto a = folder.write(u"a.txt", "A");
     const auto b = folder.write(u"b.txt", "B");
-    EXPECT_EQ(renameFile(a, b), RenameError::TargetExists);
+    EXPECT_EQ(renameFile(a, b).error, RenameError::TargetExists);
     EXPECT_EQ(folder.read(u"a.txt"), "A");
     EXPECT_EQ(folder.read(u"b.txt"), "B");
 
-    EXPECT_EQ(renameFile(a, folder.path(u"c.txt")), RenameError::None);
+    EXPECT_EQ(renameFile(a, folder.path(u"c.txt")).error, RenameError::None);
     EXPECT_FALSE(folder.exists(u"a.txt"));
     EXPECT_EQ(folder.read(u"c.txt"), "A");
 
-    EXPECT_EQ(renameFile(a, folder.path(u"d.txt")), RenameError::Missing);
+    EXPECT_EQ(renameFile(a, folder.path(u"d.txt")).error, RenameError::Missing);
     EXPECT_FALSE(folder.exists(u"d.txt"));
 }
 
@@ -30,16 +30,17 @@ TEST(RenameFile, ToItselfSucceedsWithoutTouchingTheFile) {
     TempFolder folder;
     const auto a = folder.write(u"a.txt", "A");
     const auto before = std::filesystem::last_write_time(nativePath(a));
-    EXPECT_EQ(renameFile(a, a), RenameError::None);
+    EXPECT_EQ(renameFile(a, a).error, RenameError::None);
     EXPECT_EQ(folder.read(u"a.txt"), "A");
     EXPECT_EQ(std::filesystem::last_write_time(nativePath(a)), before);
-    EXPECT_EQ(renameFile(folder.path(u"missing"), folder.path(u"missing")), RenameError::Missing);
+    EXPECT_EQ(renameFile(folder.path(u"missing"), folder.path(u"missing")).error,
+              RenameError::Missing);
 }
 
 TEST(RenameFile, MovesFoldersToo) {
     TempFolder folder;
     folder.write(u"sub/x.txt", "X");
-    EXPECT_EQ(renameFile(folder.path(u"sub"), folder.path(u"moved")), RenameError::None);
+    EXPECT_EQ(renameFile(folder.path(u"sub"), folder.path(u"moved")).error, RenameError::None);
     EXPECT_EQ(folder.read(u"moved/x.txt"), "X");
 }
 
@@ -51,9 +52,9 @@ TEST(RenameFile, ANameBeyondTheFileSystemsLimitIsTooLong) {
     EXPECT_FALSE(fitsNameLimit(longName));
 #ifdef _WIN32
     // The path is beyond MAX_PATH too, which Windows reports as it likes.
-    EXPECT_NE(renameFile(a, folder.path(longName)), RenameError::None);
+    EXPECT_NE(renameFile(a, folder.path(longName)).error, RenameError::None);
 #else
-    EXPECT_EQ(renameFile(a, folder.path(longName)), RenameError::NameTooLong);
+    EXPECT_EQ(renameFile(a, folder.path(longName)).error, RenameError::NameTooLong);
 #endif
     EXPECT_TRUE(folder.exists(u"a.txt"));
 }
@@ -78,6 +79,14 @@ TEST(PathKind, TellsFilesFromFolders) {
     EXPECT_EQ(pathKind(u""), PathKind::Missing);
 }
 
+std::optional<std::vector<FolderEntry>> listFolder(const std::u16string& path) {
+    std::vector<FolderEntry> entries;
+    if (forEachEntry(path, [&](FolderEntry entry) { entries.push_back(std::move(entry)); })) {
+        return std::nullopt;
+    }
+    return entries;
+}
+
 TEST(ListFolder, ListsEveryEntryButTheDotEntries) {
     TempFolder folder;
     folder.write(u"one.txt");
@@ -99,6 +108,17 @@ TEST(ListFolder, ListsEveryEntryButTheDotEntries) {
                                                   u"日本語 ファイル.txt"};
     EXPECT_EQ(names, expected);
     EXPECT_FALSE(listFolder(folder.path(u"nothing")).has_value());
+    EXPECT_NE(systemErrorText(forEachEntry(folder.path(u"nothing"), [](FolderEntry) {})), u"");
+}
+
+TEST(RenameFile, CarriesTheSystemsOwnReason) {
+    TempFolder folder;
+    const auto a = folder.write(u"a.txt");
+    const RenameResult result = renameFile(a, folder.path(u"no such folder/a.txt"));
+    EXPECT_EQ(result.error, RenameError::Missing);
+    EXPECT_TRUE(result.system);
+    EXPECT_NE(systemErrorText(result.system), u"");
+    EXPECT_FALSE(renameFile(a, folder.path(u"b.txt")).system);
 }
 
 TEST(FolderIdentity, IsTheSameForTheSameFolderOnly) {

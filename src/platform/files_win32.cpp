@@ -24,25 +24,29 @@ std::u16string queryForm(const std::u16string& path) {
 
 }  // namespace
 
-RenameError renameFile(const std::u16string& from, const std::u16string& to) {
+RenameResult renameFile(const std::u16string& from, const std::u16string& to) {
     if (from == to) {
-        return fileExists(from) ? RenameError::None : RenameError::Missing;
+        if (fileExists(from)) {
+            return {};
+        }
+        return {RenameError::Missing, lastSystemError()};
     }
     if (MoveFileExW(wide(from), wide(to), MOVEFILE_WRITE_THROUGH)) {
-        return RenameError::None;
+        return {};
     }
-    switch (GetLastError()) {
+    const SystemError system = lastSystemError();
+    switch (system.code) {
         case ERROR_ALREADY_EXISTS:
         case ERROR_FILE_EXISTS:
-            return RenameError::TargetExists;
+            return {RenameError::TargetExists, system};
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
-            return RenameError::Missing;
+            return {RenameError::Missing, system};
         case ERROR_FILENAME_EXCED_RANGE:
         case ERROR_BUFFER_OVERFLOW:
-            return RenameError::NameTooLong;
+            return {RenameError::NameTooLong, system};
         default:
-            return RenameError::Other;
+            return {RenameError::Other, system};
     }
 }
 
@@ -88,11 +92,17 @@ std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
                           (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
-bool forEachEntry(const std::u16string& path, const std::function<void(FolderEntry)>& visit) {
+SystemError forEachEntry(const std::u16string& path,
+                         const std::function<void(FolderEntry)>& visit) {
     WIN32_FIND_DATAW entry;
     const HANDLE search = FindFirstFileW(wide(queryForm(path + u"\\*.*")), &entry);
     if (search == INVALID_HANDLE_VALUE) {
-        return false;
+        const SystemError error = lastSystemError();
+        // The root of an empty drive has no "." or ".." to find: it is listed, and empty.
+        if (error.code == ERROR_FILE_NOT_FOUND && pathKind(path) == PathKind::Folder) {
+            return {};
+        }
+        return error;
     }
     do {
         std::u16string name = fromWide(entry.cFileName);
@@ -103,7 +113,7 @@ bool forEachEntry(const std::u16string& path, const std::function<void(FolderEnt
         }
     } while (FindNextFileW(search, &entry));
     FindClose(search);
-    return true;
+    return {};
 }
 
 }  // namespace yolt

@@ -70,27 +70,31 @@ std::vector<ProfileChange> listChanges(const std::u16string& count,
 }  // namespace
 
 std::vector<std::u16string> shownSearches(const HistoryTable& table) {
-    return shown(table.searches, table.findCount);
+    return shown(table.findTexts, table.findCount);
 }
 
 std::vector<std::u16string> shownReplacements(const HistoryTable& table) {
-    return shown(table.replacements, table.replaceCount);
+    return shown(table.replaceTexts, table.replaceCount);
 }
 
 HistoryTable loadHistory(const std::u16string& settings) {
     const ProfileFile file(settings);
     HistoryTable table;
-    table.findCount = readColumn(file, kSearchSection, table.searches);
-    table.replaceCount = readColumn(file, kReplaceSection, table.replacements);
+    table.findCount = readColumn(file, kSearchSection, table.findTexts);
+    table.replaceCount = readColumn(file, kReplaceSection, table.replaceTexts);
     return table;
 }
 
 bool updateHistory(HistoryTable& table, std::u16string_view search, std::u16string_view replace,
                    const std::u16string& settings) {
-    const auto searches = updatedList(search, table.searches, table.findCount);
-    const auto replacements = updatedList(replace, table.replacements, table.replaceCount);
+    const auto searches = updatedList(search, table.findTexts, table.findCount);
+    const auto replacements = updatedList(replace, table.replaceTexts, table.replaceCount);
     table.findCount = static_cast<int>(searches.size());
     table.replaceCount = static_cast<int>(replacements.size());
+    table.findTexts = {};
+    table.replaceTexts = {};
+    std::copy(searches.begin(), searches.end(), table.findTexts.begin());
+    std::copy(replacements.begin(), replacements.end(), table.replaceTexts.begin());
     const std::u16string searchCount = decimalName(table.findCount);
     const std::u16string replaceCount = decimalName(table.replaceCount);
     const std::vector<ProfileChange> searchChanges = listChanges(searchCount, searches);
@@ -102,8 +106,8 @@ bool updateHistory(HistoryTable& table, std::u16string_view search, std::u16stri
 }
 
 bool clearHistory(HistoryTable& table, const std::u16string& settings) {
-    table.searches = {};
-    table.replacements = {};
+    table.findTexts = {};
+    table.replaceTexts = {};
     const bool searchesGone = deleteSection(settings, kSearchSection);
     const bool replacementsGone = deleteSection(settings, kReplaceSection);
     return searchesGone && replacementsGone;

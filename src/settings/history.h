@@ -12,10 +12,10 @@ namespace yolt {
 inline constexpr int kHistorySize = 20;
 
 struct HistoryTable {
-    std::array<std::u16string, kHistorySize> searches;
-    std::array<std::u16string, kHistorySize> replacements;
-    int findCount = 0;     // as stored; may exceed kHistorySize
-    int replaceCount = 0;  // as stored
+    std::array<std::u16string, kHistorySize> findTexts;     // search texts
+    std::array<std::u16string, kHistorySize> replaceTexts;  // replacement texts
+    int findCount = 0;                                      // as stored; may exceed kHistorySize
+    int replaceCount = 0;                                   // as stored
 };
 
 // The texts a list shows: min(count, 20) of them, empty ones included.
@@ -25,10 +25,10 @@ std::vector<std::u16string> shownReplacements(const HistoryTable& table);
 // Both counts and up to twenty texts of each list.
 HistoryTable loadHistory(const std::u16string& settings);
 
-// After a run that renamed something: puts the run's texts at the top of both stored lists
-// (dropping empty texts and repeats of them, at most twenty each). The table keeps the texts it
-// was loaded with; only its counts follow the stored lists. False when the settings file could
-// not be written.
+// After a run that renamed something: puts the run's texts at the top of both lists, in the table
+// and in the settings file (dropping empty texts and repeats of them, at most twenty each), so a
+// second run in the same dialog starts from them. False when the settings file could not be
+// written; the table holds the new lists all the same.
 [[nodiscard]] bool updateHistory(HistoryTable& table, std::u16string_view search,
                                  std::u16string_view replace, const std::u16string& settings);
 

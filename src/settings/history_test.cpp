@@ -110,12 +110,13 @@ TEST_F(History, AStoredCountAboveTwentyLoadsTwentyAndIsRewrittenAsAtMostTwenty) 
     EXPECT_EQ(readText(settings, u"fnd", u"20"), u"beyond");  // left alone
 }
 
-TEST_F(History, ASecondUpdateStartsFromTheListsAsLoaded) {
+TEST_F(History, ASecondUpdateStartsFromTheFirstOnesLists) {
     store(u"fnd", {u"a"});
     HistoryTable table = loadHistory(settings);
     update(table, u"b", u"");
     update(table, u"c", u"");
-    EXPECT_EQ(stored("fnd"), (std::vector<std::string>{"n=2", "00=\"c\"", "01=\"a\""}));
+    EXPECT_EQ(stored("fnd"), (std::vector<std::string>{"n=3", "00=\"c\"", "01=\"b\"", "02=\"a\""}));
+    EXPECT_EQ(shownSearches(table), (std::vector<std::u16string>{u"c", u"b", u"a"}));
 }
 
 TEST_F(History, ClearingForgetsEverythingAndTheNextRunStoresOnlyItsOwnTexts) {

@@ -3,21 +3,22 @@
 #include <algorithm>
 
 namespace yolt {
-namespace {
 
-bool isBlank(char16_t unit) {
+bool isIniBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t';
 }
+
+namespace {
 
 bool isLineBreak(char16_t unit) {
     return unit == u'\r' || unit == u'\n';
 }
 
 std::u16string_view trim(std::u16string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
+    while (!text.empty() && isIniBlank(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && isBlank(text.back())) {
+    while (!text.empty() && isIniBlank(text.back())) {
         text.remove_suffix(1);
     }
     return text;
@@ -158,7 +159,8 @@ bool sameName(std::u16string_view a, std::u16string_view b) {
 }
 
 bool isStoredQuoted(std::u16string_view value, ValueForm form) {
-    const bool blankAtEnd = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
+    const bool blankAtEnd =
+        !value.empty() && (isIniBlank(value.front()) || isIniBlank(value.back()));
     return form == ValueForm::Quoted || blankAtEnd || unquote(value).size() != value.size();
 }
 
@@ -185,20 +187,26 @@ IniLineParts splitIniLine(std::u16string_view line) {
     return {Kind::Entry, trim(line.substr(0, equals)), unquote(trim(line.substr(equals + 1)))};
 }
 
+void appendHeaderLine(std::u16string& out, std::u16string_view section) {
+    out += u'[';
+    out += section;
+    out += u"]\r\n";
+}
+
+void appendEntryLines(std::u16string& out, std::span<const ProfileEntry> entries, ValueForm form) {
+    for (const ProfileEntry& entry : entries) {
+        out += entry.key;
+        out += u'=';
+        out += storedForm(entry.value, form);
+        out += u"\r\n";
+    }
+}
+
 std::u16string sectionText(std::u16string_view section, std::span<const ProfileEntry> entries,
                            ValueForm form) {
-    const std::u16string_view lineBreak = u"\r\n";
     std::u16string text;
-    text += u'[';
-    text += section;
-    text += u']';
-    text += lineBreak;
-    for (const ProfileEntry& entry : entries) {
-        text += entry.key;
-        text += u'=';
-        text += storedForm(entry.value, form);
-        text += lineBreak;
-    }
+    appendHeaderLine(text, section);
+    appendEntryLines(text, entries, form);
     return text;
 }
 

@@ -59,6 +59,9 @@ bool sameName(std::u16string_view a, std::u16string_view b);
 // Whether a value is written between double quotes (see ValueForm).
 bool isStoredQuoted(std::u16string_view value, ValueForm form);
 
+// The blanks the platform trims around names and values: space and tab.
+bool isIniBlank(char16_t unit);
+
 // Reads `text` line by line as the platform reads INI files, without keeping it: `header` hears
 // each section's name, `entry` each key and its value (as findValue gives it) of a line inside a
 // section. For files too large to index.
@@ -92,9 +95,12 @@ std::optional<IniEdit> removeKey(const IniDocument& document, std::u16string_vie
                                  std::u16string_view key);
 std::optional<IniEdit> removeSection(const IniDocument& document, std::u16string_view section);
 
-// The lines of a new section holding the entries, "[section]" and "key=value", each with CRLF.
+// The lines of a new section holding the entries, "[section]" and "key=value", each with CRLF:
+// the one form in which this program writes INI lines, the logs' included.
 std::u16string sectionText(std::u16string_view section, std::span<const ProfileEntry> entries,
                            ValueForm form);
+void appendHeaderLine(std::u16string& out, std::u16string_view section);
+void appendEntryLines(std::u16string& out, std::span<const ProfileEntry> entries, ValueForm form);
 
 // One line of INI text taken apart.
 struct IniLineParts {

@@ -11,6 +11,22 @@ namespace {
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+// Text decoded from bytes that are not all UTF-8 (each stray byte escaped) looks like UTF-8 when
+// it holds at least as many characters of several bytes as stray bytes: a UTF-8 file with a bad
+// byte in it, not one in a code page, where sequences that happen to be UTF-8 are rare.
+bool mostlyUtf8(std::u16string_view escaped) {
+    std::size_t multibyte = 0;
+    std::size_t stray = 0;
+    for (const char16_t unit : escaped) {
+        if (unit >= 0xDC80 && unit <= 0xDCFF) {
+            ++stray;
+        } else if (unit >= 0x80 && !isLowSurrogate(unit)) {
+            ++multibyte;
+        }
+    }
+    return multibyte >= stray;
+}
+
 }  // namespace
 
 DecodedIni decodeIni(std::string_view bytes) {
@@ -30,9 +46,14 @@ DecodedIni decodeIni(std::string_view bytes) {
         decoded.text = toUtf16(bytes);
         decoded.encoding = IniEncoding::Utf8;
         if (!legacyTextIsBytes() && !isWellFormed(decoded.text)) {
-            // Not UTF-8 (toUtf16 escaped some byte): a file in the ANSI code page.
-            decoded.text = decodeLegacyText(bytes);
-            decoded.encoding = IniEncoding::Legacy;
+            // Not UTF-8 (toUtf16 escaped some byte): a file in the ANSI code page, or one in UTF-8
+            // with a bad byte, which is kept byte for byte rather than misread.
+            if (mostlyUtf8(decoded.text)) {
+                decoded.encoding = IniEncoding::Utf8Bytes;
+            } else {
+                decoded.text = decodeLegacyText(bytes);
+                decoded.encoding = IniEncoding::Legacy;
+            }
         }
     }
     return decoded;
@@ -55,6 +76,8 @@ bool canHold(IniEncoding encoding, std::u16string_view text) {
             // Where text is bytes, toUtf8 also carries the bytes that are not UTF-8, and the
             // file reads back through toUtf16; elsewhere the file must stay valid UTF-8.
             return legacyTextIsBytes() ? toUtf16(toUtf8(text)) == text : isWellFormed(text);
+        case IniEncoding::Utf8Bytes:
+            return toUtf16(toUtf8(text)) == text;
         case IniEncoding::Legacy:
             return false;
     }
@@ -68,6 +91,7 @@ std::string_view byteOrderMark(IniEncoding encoding) {
         case IniEncoding::Utf8WithBom:
             return kUtf8Mark;
         case IniEncoding::Utf8:
+        case IniEncoding::Utf8Bytes:
         case IniEncoding::Legacy:
             return {};
     }

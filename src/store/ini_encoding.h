@@ -11,6 +11,7 @@ enum class IniEncoding {
     Utf16Le,      // with its byte-order mark
     Utf8WithBom,  // with its byte-order mark
     Utf8,         // no mark: valid UTF-8, or any bytes where legacy text is bytes
+    Utf8Bytes,    // no mark: UTF-8 but for a few stray bytes, which are kept as they are
     Legacy,       // no mark, not UTF-8, in a code page: read only, never written back
 };
 

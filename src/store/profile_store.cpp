@@ -45,6 +45,9 @@ bool apply(const std::u16string& path, const LoadedFile& file, const IniEdit& ed
     IniEncoding encoding = file.encoding;
     const bool keepsEncoding = encoding != IniEncoding::Legacy && canHold(encoding, edit.text);
     if (!keepsEncoding) {
+        if (encoding == IniEncoding::Utf8Bytes) {
+            return false;  // in any other form its stray bytes would be lost
+        }
         encoding = IniEncoding::Utf16Le;
     }
     if (edit.append && (file.empty || (keepsEncoding && file.exact))) {
@@ -76,10 +79,6 @@ bool holdsLineBreak(std::u16string_view text) {
     return text.find_first_of(u"\r\n") != std::u16string_view::npos;
 }
 
-bool isBlank(char16_t unit) {
-    return unit == u' ' || unit == u'\t';
-}
-
 // Names are the program's own; these are the ones that could not be found again once written.
 bool isSectionName(std::u16string_view name) {
     return !name.empty() && !holdsLineBreak(name) && name.find(u']') == std::u16string_view::npos;
@@ -87,7 +86,7 @@ bool isSectionName(std::u16string_view name) {
 
 bool isKeyName(std::u16string_view name) {
     return !name.empty() && !holdsLineBreak(name) && name.find(u'=') == std::u16string_view::npos &&
-           !isBlank(name.front()) && !isBlank(name.back()) && name.front() != u';' &&
+           !isIniBlank(name.front()) && !isIniBlank(name.back()) && name.front() != u';' &&
            name.front() != u'[';
 }
 
@@ -134,7 +133,7 @@ int ProfileFile::number(std::u16string_view section, std::u16string_view key) co
 
 int profileNumber(std::u16string_view value) {
     std::size_t at = 0;
-    while (at < value.size() && isBlank(value[at])) {
+    while (at < value.size() && isIniBlank(value[at])) {
         ++at;
     }
     bool negative = false;

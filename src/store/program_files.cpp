@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/path_separator.h"
+#include "platform/path_parts.h"
 
 namespace yolt {
-namespace {
-
-std::size_t nameStart(std::u16string_view path) {
-    const std::size_t separator = path.find_last_of(kPathSeparators);
-    return separator == std::u16string_view::npos ? 0 : separator + 1;
-}
-
-}  // namespace
 
 ProgramFiles deriveProgramFiles(std::u16string_view programPath) {
     const std::size_t extension = std::min<std::size_t>(4, programPath.size());
@@ -21,21 +13,25 @@ ProgramFiles deriveProgramFiles(std::u16string_view programPath) {
 
 ProgramFiles programFilesAt(std::u16string_view basePath) {
     const std::u16string base(basePath);
-    return {
-        base,           base + u".ini", base + u".log.ini", base + u".err.ini", base + u".und.ini",
-        base + u".lock"};
+    return {base,
+            base + u".ini",
+            base + u".log.ini",
+            base + u".err.ini",
+            base + u".und.ini",
+            base + u".lock",
+            base + u".new.ini"};
 }
 
 std::u16string programFolder(const ProgramFiles& files) {
-    const std::size_t start = nameStart(files.basePath);
-    return start == 0 ? u"." : files.basePath.substr(0, start);
+    const std::u16string folder(folderPart(files.basePath));
+    return folder.empty() ? u"." : folder;
 }
 
 std::vector<std::u16string> programFileNames(const ProgramFiles& files) {
     std::vector<std::u16string> names;
-    for (const std::u16string* path :
-         {&files.settings, &files.renameLog, &files.errorLog, &files.undoScratch, &files.lock}) {
-        names.push_back(path->substr(nameStart(*path)));
+    for (const std::u16string* path : {&files.settings, &files.renameLog, &files.errorLog,
+                                       &files.undoScratch, &files.lock, &files.pendingLog}) {
+        names.push_back(std::u16string(namePart(*path)));
     }
     return names;
 }

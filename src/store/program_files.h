@@ -1,5 +1,6 @@
 // The program's four files (settings, rename log, error log, undo scratch), named after the
-// program's own path, and the lock that a run or an undo holds while it works on them.
+// program's own path, the lock that a run or an undo holds while it works on them, and the new
+// rename log of a run until its first rename has been made.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ struct ProgramFiles {
     std::u16string errorLog;     // basePath + ".err.ini"
     std::u16string undoScratch;  // basePath + ".und.ini"
     std::u16string lock;         // basePath + ".lock", only while a run or an undo works
+    std::u16string pendingLog;   // basePath + ".new.ini", only until a run's first rename
 };
 
 // The last four characters are dropped unchecked; a shorter path gives an empty base path.
@@ -24,8 +26,8 @@ ProgramFiles deriveProgramFiles(std::u16string_view programPath);
 // The files named after `basePath` itself (the command line's --base).
 ProgramFiles programFilesAt(std::u16string_view basePath);
 
-// The folder that holds the files ("" for a bare base path: the current folder), and the names
-// of the five files in it.
+// The folder that holds the files ("." for a bare base path: the current folder), and the names
+// of the six files in it.
 std::u16string programFolder(const ProgramFiles& files);
 std::vector<std::u16string> programFileNames(const ProgramFiles& files);
 

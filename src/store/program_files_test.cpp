@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/path_separator.h"
+#include "platform/path_parts.h"
 #include "platform/text.h"
 
 namespace yolt {
@@ -16,13 +16,14 @@ TEST(ProgramFiles, AreNamedAfterTheProgramPathWithoutItsLastFourCharacters) {
     const Case cases[] = {
         {u"D:\\tools\\x.exe",
          {u"D:\\tools\\x", u"D:\\tools\\x.ini", u"D:\\tools\\x.log.ini", u"D:\\tools\\x.err.ini",
-          u"D:\\tools\\x.und.ini", u"D:\\tools\\x.lock"}},
-        {u"x.exe", {u"x", u"x.ini", u"x.log.ini", u"x.err.ini", u"x.und.ini", u"x.lock"}},
+          u"D:\\tools\\x.und.ini", u"D:\\tools\\x.lock", u"D:\\tools\\x.new.ini"}},
+        {u"x.exe",
+         {u"x", u"x.ini", u"x.log.ini", u"x.err.ini", u"x.und.ini", u"x.lock", u"x.new.ini"}},
         {u"/usr/bin/yolt",
          {u"/usr/bin/", u"/usr/bin/.ini", u"/usr/bin/.log.ini", u"/usr/bin/.err.ini",
-          u"/usr/bin/.und.ini", u"/usr/bin/.lock"}},  // unchecked
-        {u"a.ex", {u"", u".ini", u".log.ini", u".err.ini", u".und.ini", u".lock"}},
-        {u"ab", {u"", u".ini", u".log.ini", u".err.ini", u".und.ini", u".lock"}},
+          u"/usr/bin/.und.ini", u"/usr/bin/.lock", u"/usr/bin/.new.ini"}},  // unchecked
+        {u"a.ex", {u"", u".ini", u".log.ini", u".err.ini", u".und.ini", u".lock", u".new.ini"}},
+        {u"ab", {u"", u".ini", u".log.ini", u".err.ini", u".und.ini", u".lock", u".new.ini"}},
     };
     for (const Case& c : cases) {
         const ProgramFiles files = deriveProgramFiles(c.program);
@@ -32,16 +33,17 @@ TEST(ProgramFiles, AreNamedAfterTheProgramPathWithoutItsLastFourCharacters) {
         EXPECT_EQ(files.errorLog, c.expected.errorLog);
         EXPECT_EQ(files.undoScratch, c.expected.undoScratch);
         EXPECT_EQ(files.lock, c.expected.lock);
+        EXPECT_EQ(files.pendingLog, c.expected.pendingLog);
     }
 }
 
-TEST(ProgramFiles, LiveInOneFolderUnderFiveNames) {
-    const std::u16string folder = std::u16string(u"tools") + kPathSeparator;
-    const ProgramFiles files = programFilesAt(folder + u"x");
+TEST(ProgramFiles, LiveInOneFolderUnderSixNames) {
+    const std::u16string folder = u"tools";
+    const ProgramFiles files = programFilesAt(folder + kPathSeparator + u"x");
     EXPECT_EQ(programFolder(files), folder);
     EXPECT_EQ(programFileNames(files),
               (std::vector<std::u16string>{u"x.ini", u"x.log.ini", u"x.err.ini", u"x.und.ini",
-                                           u"x.lock"}));
+                                           u"x.lock", u"x.new.ini"}));
     EXPECT_EQ(programFolder(programFilesAt(u"x")), u".");
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/path_separator.h"
+#include "platform/path_parts.h"
 
 namespace yolt {
 namespace fs = std::filesystem;

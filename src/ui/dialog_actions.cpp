@@ -2,6 +2,7 @@
 
 #include "batch/rename_run.h"
 #include "batch/undo.h"
+#include "platform/system_error.h"
 #include "platform/text.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
@@ -34,13 +35,42 @@ void setLogButtons(HWND dialog, const LogButtons& buttons) {
     enableControl(dialog, IDC_UNDO, buttons.undo);
 }
 
+// The message, and below it the program's file at fault and the system's reason, where there is
+// one: the dialog has no other place to tell them.
+std::u16string messageOf(const RunResult& result) {
+    std::u16string text(runMessageText(runMessageFor(result)));
+    if (!text.empty() && result.problem) {
+        text += u"\n\n" + result.problem->path;
+        if (result.problem->system) {
+            text += u"\n" + systemErrorText(result.problem->system);
+        }
+    }
+    return text;
+}
+
 // The run's and the undo's messages have no owner window.
 void showResult(HWND dialog, const DialogSession& session, const RunResult& result) {
-    if (result.message != RunMessage::None) {
-        showWarning(nullptr, session.files.basePath, runMessageText(result.message));
+    const std::u16string message = messageOf(result);
+    if (!message.empty()) {
+        showWarning(nullptr, session.files.basePath, message);
     }
     if (result.buttons) {
         setLogButtons(dialog, *result.buttons);
+    }
+}
+
+// The drop-down lists of both combo boxes from the history table; the typed texts stay.
+void refillHistoryLists(HWND dialog, const DialogSession& session) {
+    const std::pair<int, std::vector<std::u16string>> lists[] = {
+        {IDC_FIND, shownSearches(session.history)},
+        {IDC_REPLACE, shownReplacements(session.history)}};
+    for (const auto& [id, texts] : lists) {
+        const std::u16string typed = controlText(dialog, id);
+        resetCombo(dialog, id);
+        for (const std::u16string& text : texts) {
+            addComboItem(dialog, id, text);
+        }
+        setControlText(dialog, id, typed);
     }
 }
 
@@ -62,9 +92,10 @@ void run(HWND dialog, DialogSession& session, const std::u16string& search,
         static_cast<void>(updateHistory(session.history, search, replace, session.files.settings));
     }
     showResult(dialog, session, result);
-    if (result.refusal == RunResult::Refusal::None && result.renamed > 0 && result.failed == 0 &&
-        result.trouble == LogTrouble::None) {
+    if (result.succeeded()) {
         EndDialog(dialog, IDOK);
+    } else if (result.renamed > 0) {
+        refillHistoryLists(dialog, session);
     }
 }
 
@@ -131,7 +162,7 @@ void showErrors(HWND dialog, const DialogSession& session) {
     openForUser(dialog, session.files.errorLog);
 }
 
-void editCandidate(HWND dialog, const DialogSession& session) {
+void editCandidateCommand(HWND dialog, const DialogSession& session) {
     const int index = selectedCandidate(dialog);
     if (index < 0) {
         return;
@@ -142,7 +173,7 @@ void editCandidate(HWND dialog, const DialogSession& session) {
 
 // The settings file may not be writable (a read-only folder); the dialog has no message for
 // that, and the list shows the slot as the user left it for as long as the dialog is open.
-void registerCandidate(HWND dialog, DialogSession& session) {
+void registerCandidateCommand(HWND dialog, DialogSession& session) {
     const int index = selectedCandidate(dialog);
     if (index < 0) {
         return;
@@ -153,7 +184,7 @@ void registerCandidate(HWND dialog, DialogSession& session) {
     replaceListLine(dialog, IDC_CANDIDATES, index, candidateLine(index, slot(session, index)));
 }
 
-void deleteCandidate(HWND dialog, DialogSession& session) {
+void deleteCandidateCommand(HWND dialog, DialogSession& session) {
     const int index = selectedCandidate(dialog);
     if (index < 0) {
         return;

@@ -25,9 +25,9 @@ void showLog(HWND dialog, const DialogSession& session);
 void showErrors(HWND dialog, const DialogSession& session);
 
 // "編集", "登録", "削除": act on the selected line, if any.
-void editCandidate(HWND dialog, const DialogSession& session);
-void registerCandidate(HWND dialog, DialogSession& session);
-void deleteCandidate(HWND dialog, DialogSession& session);
+void editCandidateCommand(HWND dialog, const DialogSession& session);
+void registerCandidateCommand(HWND dialog, DialogSession& session);
+void deleteCandidateCommand(HWND dialog, DialogSession& session);
 
 // "履歴クリア".
 void clearHistoryCommand(HWND dialog, DialogSession& session);

@@ -62,13 +62,13 @@ bool command(HWND dialog, int id, int notification) {
             undoCommand(dialog, session);
             return true;
         case IDC_EDIT_CANDIDATE:
-            editCandidate(dialog, session);
+            editCandidateCommand(dialog, session);
             return true;
         case IDC_REGISTER_CANDIDATE:
-            registerCandidate(dialog, session);
+            registerCandidateCommand(dialog, session);
             return true;
         case IDC_DELETE_CANDIDATE:
-            deleteCandidate(dialog, session);
+            deleteCandidateCommand(dialog, session);
             return true;
         default:
             return false;

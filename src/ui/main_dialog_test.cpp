@@ -180,16 +180,17 @@ TEST_F(MainDialog, ShowsTheProgramsOwnIcon) {
     EXPECT_NE(SendMessageW(dialog.window(), WM_GETICON, ICON_SMALL, 0), 0);
 }
 
-// An undo that fails for every file disables the button it was started from: the focus moves on,
-// so the keyboard goes on working.
+// An undo that finds nothing to undo (the log of a run killed before its first rename) disables
+// the button it was started from: the focus moves on, so the keyboard goes on working.
 TEST_F(MainDialog, TheFocusLeavesAButtonThatDisablesItself) {
-    folder.write(u"yolt.log.ini", "[0]\r\nold=" + toUtf8(folder.path(u"gone1")) + "\r\nnew=" +
-                                      toUtf8(folder.path(u"gone2")) + "\r\n[n]\r\nn=1\r\n");
+    folder.write(u"files/never renamed");
+    folder.write(u"yolt.log.ini", "[0]\r\nold=" + toUtf8(folder.path(u"files/never renamed")) +
+                                      "\r\nnew=" + toUtf8(folder.path(u"files/renamed")) + "\r\n");
     DialogHarness dialog(files, {folder.path(u"files")});
     dialog.focusOn(IDC_UNDO);
     ASSERT_EQ(dialog.focus(), dialog.control(IDC_UNDO));
     dialog.command(IDC_UNDO);
-    EXPECT_EQ(warnings.texts(), (std::vector<std::u16string>{std::u16string(kErrorsMessage)}));
+    EXPECT_TRUE(warnings.texts().empty());
     EXPECT_FALSE(dialog.enabled(IDC_UNDO));
     EXPECT_EQ(dialog.focus(), dialog.control(IDOK));
 }

@@ -1,0 +1,162 @@
+#include "batch/memory_disk.h"
+
+#include <algorithm>
+
+#include "platform/name_identity.h"
+#include "platform/path_parts.h"
+
+namespace yolt {
+
+std::u16string MemoryDisk::key(std::u16string_view path) {
+    std::u16string result;
+    result.reserve(path.size());
+    bool separator = false;
+    for (const char16_t unit : path) {
+        const bool isSeparator = kPathSeparators.find(unit) != std::u16string_view::npos;
+        if (isSeparator && separator) {
+            continue;
+        }
+        separator = isSeparator;
+        result += isSeparator ? kPathSeparator : unit;
+    }
+    if (result.size() > 1 && result.back() == kPathSeparator &&
+        folderPart(result).size() != result.size()) {
+        result.pop_back();
+    }
+    // Each name of the path in the form that tells names apart.
+    std::u16string identity;
+    std::size_t start = 0;
+    while (start <= result.size()) {
+        std::size_t end = result.find(kPathSeparator, start);
+        if (end == std::u16string::npos) {
+            end = result.size();
+        }
+        identity += nameIdentity(std::u16string_view(result).substr(start, end - start));
+        if (end < result.size()) {
+            identity += kPathSeparator;
+        }
+        start = end + 1;
+    }
+    return identity;
+}
+
+MemoryDisk::Folder* MemoryDisk::folder(std::u16string_view path) {
+    const auto found = folders_.find(key(path));
+    return found == folders_.end() ? nullptr : &found->second;
+}
+
+MemoryDisk::Folder& MemoryDisk::makeFolder(const std::u16string& folderKey) {
+    auto [found, added] = folders_.try_emplace(folderKey);
+    if (added) {
+        found->second.index = nextIndex_++;
+    }
+    return found->second;
+}
+
+void MemoryDisk::add(const std::u16string& path, PathKind kind) {
+    const std::u16string folderPath(folderPart(path));
+    if (!folderPath.empty() && folderPath != path) {
+        addFolder(folderPath);
+        Folder& parent = *folder(folderPath);
+        const std::u16string name(namePart(path));
+        const std::u16string identity = nameIdentity(name);
+        if (!parent.names.contains(identity)) {
+            parent.order.push_back(identity);
+        }
+        parent.names[identity] = {name, kind};
+    }
+    if (kind == PathKind::Folder) {
+        makeFolder(key(path));
+    }
+}
+
+void MemoryDisk::addFolder(const std::u16string& path) {
+    if (folder(path) == nullptr) {
+        add(path, PathKind::Folder);
+    }
+}
+
+void MemoryDisk::addFile(const std::u16string& path) {
+    add(path, PathKind::File);
+}
+
+void MemoryDisk::makeUnreadable(const std::u16string& path, SystemError error) {
+    addFolder(path);
+    folder(path)->unreadable = error;
+}
+
+const MemoryDisk::Entry* MemoryDisk::entry(const std::u16string& path) {
+    Folder* parent = folder(folderPart(path));
+    if (parent == nullptr || folderPart(path).empty()) {
+        return nullptr;
+    }
+    const auto found = parent->names.find(nameIdentity(namePart(path)));
+    return found == parent->names.end() ? nullptr : &found->second;
+}
+
+PathKind MemoryDisk::kind(const std::u16string& path) {
+    if (folder(path) != nullptr) {
+        return PathKind::Folder;
+    }
+    return entry(path) != nullptr ? PathKind::File : PathKind::Missing;
+}
+
+SystemError MemoryDisk::list(const std::u16string& path,
+                             const std::function<void(FolderEntry)>& visit) {
+    const Folder* listed = folder(path);
+    if (listed == nullptr) {
+        return {2};  // ENOENT and ERROR_FILE_NOT_FOUND alike
+    }
+    if (listed->unreadable) {
+        return listed->unreadable;
+    }
+    // A copy: `visit` may rename in the folder it lists.
+    const std::vector<std::u16string> order = listed->order;
+    for (const std::u16string& identity : order) {
+        const Entry found = listed->names.at(identity);
+        visit({found.name, found.kind});
+    }
+    return {};
+}
+
+std::optional<FolderIdentity> MemoryDisk::identity(const std::u16string& path) {
+    const Folder* found = folder(path);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    return FolderIdentity{1, found->index};
+}
+
+bool MemoryDisk::exists(const std::u16string& path) {
+    return kind(path) != PathKind::Missing;
+}
+
+RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string& to) {
+    const Entry* source = entry(from);
+    if (source == nullptr || source->kind != PathKind::File) {
+        return {Failure::Missing, {}};
+    }
+    Folder& oldFolder = *folder(folderPart(from));
+    Folder* newFolder = folder(folderPart(to));
+    if (newFolder == nullptr || folderPart(to).empty()) {
+        return {Failure::Missing, {}};
+    }
+    const std::u16string oldIdentity = nameIdentity(namePart(from));
+    const std::u16string newIdentity = nameIdentity(namePart(to));
+    const bool sameFile = &oldFolder == newFolder && oldIdentity == newIdentity;
+    if (!sameFile && newFolder->names.contains(newIdentity)) {
+        return {Failure::TargetExists, {}};
+    }
+    oldFolder.names.erase(oldIdentity);
+    const auto place = std::find(oldFolder.order.begin(), oldFolder.order.end(), oldIdentity);
+    if (&oldFolder == newFolder) {
+        *place = newIdentity;  // a renamed file keeps its place in the listing
+    } else {
+        oldFolder.order.erase(place);
+        newFolder->order.push_back(newIdentity);
+    }
+    newFolder->names[newIdentity] = {std::u16string(namePart(to)), PathKind::File};
+    return {};
+}
+
+}  // namespace yolt

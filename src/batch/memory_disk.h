@@ -1,0 +1,55 @@
+// A disk held in memory: the folders and files put into it, renamed only in memory. Batch tests
+// that need no real folder run on it, and a preview that has listed the folders once can plan
+// again and again from what it saw.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "batch/disk.h"
+
+namespace yolt {
+
+class MemoryDisk : public Disk {
+  public:
+    // A folder, and every folder above it. Paths are told apart as the system tells them: runs of
+    // separators and a separator at the end make no difference, and on Windows neither does the
+    // letter case of a name.
+    void addFolder(const std::u16string& path);
+    // A file, and every folder above it.
+    void addFile(const std::u16string& path);
+    // The folder is there, but listing it fails with `error`.
+    void makeUnreadable(const std::u16string& folder, SystemError error);
+
+    PathKind kind(const std::u16string& path) override;
+    SystemError list(const std::u16string& folder,
+                     const std::function<void(FolderEntry)>& visit) override;
+    std::optional<FolderIdentity> identity(const std::u16string& folder) override;
+    bool exists(const std::u16string& path) override;
+    RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
+
+  private:
+    struct Entry {
+        std::u16string name;  // as written
+        PathKind kind = PathKind::File;
+    };
+    struct Folder {
+        std::uint64_t index = 0;
+        SystemError unreadable;
+        std::vector<std::u16string> order;                // name identities, in listing order
+        std::unordered_map<std::u16string, Entry> names;  // name identity -> entry
+    };
+
+    static std::u16string key(std::u16string_view path);
+    Folder* folder(std::u16string_view path);
+    Folder& makeFolder(const std::u16string& key);
+    const Entry* entry(const std::u16string& path);
+    void add(const std::u16string& path, PathKind kind);
+
+    std::unordered_map<std::u16string, Folder> folders_;  // by key()
+    std::uint64_t nextIndex_ = 1;
+};
+
+}  // namespace yolt

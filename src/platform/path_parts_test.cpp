@@ -1,0 +1,50 @@
+#include "platform/path_parts.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace yolt {
+namespace {
+
+// "|" stands for the platform's separator.
+std::u16string path(std::u16string_view text) {
+    std::u16string result(text);
+    for (char16_t& c : result) {
+        if (c == u'|') {
+            c = kPathSeparator;
+        }
+    }
+    return result;
+}
+
+TEST(PathParts, SplitAtTheLastSeparatorWithRootsKeepingTheirs) {
+    struct Case {
+        std::u16string path;
+        std::u16string folder;
+        std::u16string name;
+    };
+    const Case cases[] = {
+        {path(u"|dir|file.txt"), path(u"|dir"), u"file.txt"},
+        {path(u"|dir||file.txt"), path(u"|dir|"), u"file.txt"},  // doubled separators stay
+        {path(u"a|b|"), path(u"a|b"), u""},
+        {path(u"|a"), path(u"|"), u"a"},
+        {path(u"file.txt"), u"", u"file.txt"},
+#ifdef _WIN32
+        {u"C:\\a", u"C:\\", u"a"},
+        {u"C:/dir/a", u"C:/dir", u"a"},
+        {u"C:a.txt", u"C:", u"a.txt"},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.path));
+        EXPECT_EQ(folderPart(c.path), c.folder);
+        EXPECT_EQ(namePart(c.path), c.name);
+        EXPECT_EQ(withName(c.path, u"new"), c.path.substr(0, nameStart(c.path)) + u"new");
+    }
+    EXPECT_EQ(withName(path(u"|dir||old.txt"), u"new.txt"), path(u"|dir||new.txt"));
+    EXPECT_EQ(childPath(path(u"|dir|"), u"a"), path(u"|dir||a"));
+}
+
+}  // namespace
+}  // namespace yolt
