@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "batch/file_list.h"
+#include "batch/memory_disk.h"
 #include "batch/rename_log.h"
 #include "batch/testing_disk.h"
 #include "platform/file_lock.h"
@@ -38,6 +39,16 @@ class RenameRun : public ::testing::Test {
 
     std::vector<RenameRecord> records(const std::u16string& log) const {
         return readRenameLog(log).records;
+    }
+
+    // A path on an in-memory disk, with the platform's separators.
+    static std::u16string path(std::u16string_view text) {
+        std::u16string result(text);
+        std::replace(result.begin(), result.end(), u'/', kPathSeparator);
+#ifdef _WIN32
+        result.insert(0, u"C:");
+#endif
+        return result;
     }
 
     TempFolder folder;
@@ -235,6 +246,85 @@ TEST_F(RenameRun, AFolderThatCannotBeReadIsAFailureWithItsPath) {
     EXPECT_EQ(failed->failure, Failure::UnreadableFolder);
     EXPECT_EQ(records(files.errorLog)[0].oldPath, locked);
     EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
+}
+
+// What stands in the way of the run's own files refuses it before anything is renamed, naming the
+// file at fault: a lock that cannot be made, a rename log that cannot be read.
+TEST_F(RenameRun, ProgramFilesInTheWayRefuseTheRunAndSayWhich) {
+    struct Case {
+        const char* name;
+        std::u16string inTheWay;  // made a folder
+        RunResult::Refusal refusal;
+    };
+    const Case cases[] = {
+        {"lock", u"yolt.lock", RunResult::Refusal::NoLock},
+        {"rename log", u"yolt.log.ini", RunResult::Refusal::LogUnreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder place;
+        const ProgramFiles own = deriveProgramFiles(place.path(u"yolt.exe"));
+        place.makeFolder(c.inTheWay + u"/inside");
+        const auto a = place.write(u"files/abc");
+        const RunResult result = runRename({u"abc", u"X", {a}, own, {}});
+        EXPECT_EQ(result.refusal, c.refusal);
+        ASSERT_TRUE(result.problem);
+        EXPECT_EQ(result.problem->path, place.path(c.inTheWay));
+        EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
+        EXPECT_FALSE(result.succeeded());
+        EXPECT_TRUE(place.exists(u"files/abc"));
+    }
+}
+
+TEST_F(RenameRun, ARefusalTheSystemGaveIsCarriedWithItsReason) {
+    const auto a = folder.write(u"files/abc");
+    FaultyDisk disk;
+    const SystemError denied{13};  // EACCES; on Windows ERROR_INVALID_DATA: any code will do
+    disk.failedRenames[a] = {Failure::RenameFailed, denied};
+    const RunResult result = runRename(request(u"abc", u"X", {a}), disk);
+    ASSERT_EQ(result.outcomes.size(), 1u);
+    EXPECT_EQ(result.outcomes[0].system, denied);
+    EXPECT_NE(folder.read(u"yolt.err.ini")
+                  .find(encodeIni(newIniEncoding(), u"reason=rename_failed\r\ndetail=" +
+                                                        systemErrorText(denied) + u"\r\n")),
+              std::string::npos);
+}
+
+// Stopped before its first rename: nothing renamed, every target counted as not reached, and no
+// word of "nothing found".
+TEST_F(RenameRun, AStopBeforeTheFirstRenameSaysInterrupted) {
+    MemoryDisk disk;
+    for (const char16_t* name : {u"/d/abc1", u"/d/abc2", u"/d/other"}) {
+        disk.addFile(path(name));
+    }
+    RunRequest stopped = request(u"abc", u"X", {path(u"/d")});
+    stopped.stopRequested = [] { return true; };
+    const RunResult result = runRename(stopped, disk);
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_EQ(result.renamed, 0);
+    EXPECT_EQ(runMessageFor(result), RunMessage::None);
+    EXPECT_FALSE(result.succeeded());
+
+    int asked = 0;
+    stopped.stopRequested = [&] { return ++asked > 4; };  // past the walk, after one rename
+    const RunResult later = runRename(stopped, disk);
+    EXPECT_TRUE(later.interrupted);
+    EXPECT_EQ(later.renamed + later.notReached, 2);
+    EXPECT_EQ(later.renamed, 1);
+}
+
+// Names like those of the program's scratch files are a user's files like any other; only the
+// scratch files of the program's own files are left out.
+TEST_F(RenameRun, OnlyTheProgramsOwnScratchFilesAreLeftOut) {
+    folder.write(u".yolt-1 abc");
+    folder.write(u"~yolt2 abc.tmp");
+    folder.write(u"yolt.ini.~123-0");
+    folder.write(u"files/yolt.ini.~123-0");
+    const RunResult result = run(u"yolt", u"Y", {folder.path()});
+    EXPECT_EQ(result.renamed, 3);
+    EXPECT_EQ(folder.files(),
+              (std::vector<std::u16string>{u".Y-1 abc", u"files/Y.ini.~123-0", u"yolt.ini.~123-0",
+                                           u"yolt.log.ini", u"~Y2 abc.tmp"}));
 }
 
 // Every rename is in the log before it is made: the first in the run's new log beside the previous

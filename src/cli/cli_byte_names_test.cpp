@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "cli/cli_test_support.h"
 #include "cli/json_text.h"
@@ -27,6 +30,42 @@ TEST(CommandLinePosix, NamesThatAreNotUtf8AreExactInJsonAndReadableInText) {
     EXPECT_EQ(outputLines(undo.out).front(),
               "\"" + newPath.substr(0, newPath.size() - 3) + "\\xFF\\xFE \" → \"abc\\xFF\\xFE \"");
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/" + odd});
+}
+
+// In a folder the user may not write, the rename is refused, and the system says why: in the
+// text, in the JSON and in the error log. As root, the program runs as "nobody" to be refused.
+TEST(CommandLinePosix, ARefusedRenameGivesTheSystemsReason) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    TempFolder state;
+    folder.write(u"d/abc");
+    fs::permissions(nativePath(folder.path()), fs::perms::all);
+    fs::permissions(nativePath(state.path()), fs::perms::all);
+    fs::permissions(nativePath(folder.path(u"d")),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto yolt = [&](std::vector<std::u16string> arguments) {
+        arguments.insert(arguments.begin(), {u"--base", state.path(u"yolt")});
+        if (geteuid() != 0) {
+            return runYolt(arguments);
+        }
+        arguments.insert(arguments.begin(),
+                         {u"--reuid=65534", u"--regid=65534", u"--clear-groups", yoltProgram()});
+        return runProgram(u"/usr/bin/setpriv", arguments, testEnvironment());
+    };
+    const std::string reason = "Permission denied";
+    const ProgramRun text = yolt({u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(
+        outputLines(text.out).front(),
+        toUtf8(folder.path(u"d/abc")) + " → X  failed: the system refused the rename: " + reason);
+    EXPECT_NE(state.read(u"yolt.err.ini").find("reason=rename_failed\r\ndetail=" + reason),
+              std::string::npos);
+    const nlohmann::json json =
+        jsonLines(yolt({u"--json", u"abc", u"X", folder.path(u"d")}).out).front();
+    EXPECT_EQ(json["reason"], "rename_failed");
+    EXPECT_EQ(json["detail"], reason);
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 }
 
 TEST(CommandLinePosix, ALineBreakShowsAsAnEscape) {

@@ -181,7 +181,12 @@ TEST_F(CommandLine, AJapaneseLocaleGetsTheDialogsMessagesAndJapaneseText) {
     EXPECT_EQ(japanese({u"--list", u"x"}).err,
               "yolt: --list には引数を付けられません\nコマンドの形は '" YOLT_CLI_NAME
               " --help' で確かめてください。\n");
-    EXPECT_NE(japanese({u"--help"}).out.find("直前の変換を元に戻す"), std::string::npos);
+    const std::string help = japanese({u"--help"}).out;
+    EXPECT_NE(help.find("直前の変換を元に戻す"), std::string::npos);
+    EXPECT_NE(help.find("使い方:"), std::string::npos);
+    EXPECT_NE(help.find("オプション:"), std::string::npos);
+    EXPECT_EQ(help.find("Usage"), std::string::npos);
+    EXPECT_EQ(help.find("Options"), std::string::npos);
 
     // LC_ALL comes first, then LC_MESSAGES, then LANG; an empty one does not count.
     const std::vector<EnvironmentChange> englishFirst = {{"LC_ALL", "en_US.UTF-8"},
@@ -215,6 +220,33 @@ TEST_F(CommandLine, HelpAndVersion) {
     const ProgramRun version = yolt({u"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "1.40\n");
+}
+
+// A settings file there but unreadable is not taken for an empty one.
+TEST_F(CommandLine, ASettingsFileThatCannotBeReadIsNamed) {
+    folder.write(u"d/abc");
+    state.write(u"yolt.ini/in the way");
+    const std::string note = "yolt: cannot read the settings file " + u8(settingsFile()) + ": ";
+    for (const std::vector<std::u16string>& arguments :
+         {std::vector<std::u16string>{u"--list"},
+          std::vector<std::u16string>{u"--candidate", u"1", folder.path(u"d")}}) {
+        const ProgramRun run = yolt(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with(note)) << run.err;
+    }
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
+}
+
+// Only the default place for the program's files is made; a folder the user names must be there.
+TEST_F(CommandLine, ABaseInAFolderThatIsNotThereIsAUsageError) {
+    folder.write(u"d/abc");
+    const ProgramRun run =
+        runYolt({u"--base", state.path(u"no such/yolt"), u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "yolt: no such folder for --base: " + u8(state.path(u"no such")) + "\n");
+    EXPECT_FALSE(state.exists(u"no such"));
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 }
 
 TEST_F(CommandLine, DoubleDashLetsTextsBeginWithADash) {

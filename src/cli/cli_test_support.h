@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/child_process.h"
+#include "platform/path_parts.h"
 #include "platform/program_location.h"
 #include "platform/text.h"
 #include "testing/temp_folder.h"
@@ -16,7 +17,7 @@ namespace yolt::cli {
 // The built command-line program, beside the test program.
 inline std::u16string yoltProgram() {
     const std::u16string self = executablePath().value_or(u"");
-    return self.substr(0, self.find_last_of(u"/\\") + 1) + toUtf16(YOLT_CLI_NAME);
+    return withName(self, toUtf16(YOLT_CLI_NAME));
 }
 
 // The environment a test runs the program in: English, whatever the machine's locale, unless the

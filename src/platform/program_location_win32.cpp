@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/path_parts.h"
 #include "platform/program_location.h"
 #include "platform/wide.h"
 
@@ -27,11 +28,10 @@ std::optional<std::u16string> defaultBasePath() {
     if (!program) {
         return std::nullopt;
     }
-    const std::size_t separator = program->find_last_of(u"\\/");
-    if (separator == std::u16string::npos) {
+    if (nameStart(*program) == 0) {
         return std::nullopt;
     }
-    return program->substr(0, separator + 1) + u"yolt";
+    return withName(*program, u"yolt");
 }
 
 }  // namespace yolt

@@ -317,6 +317,21 @@ TEST(ProfileStore, LegacyFilesAreReadInTheSystemsLegacyEncoding) {
 #endif
 }
 
+// A UTF-8 file with one bad byte in it is not a file in a code page: it is read as UTF-8 and kept
+// byte for byte, so nothing of it is lost to a rewrite.
+TEST(ProfileStore, AUtf8FileWithAStrayByteKeepsEveryByte) {
+    const std::string bytes = "[0]\r\nfnd=\"写真\xFF\"\r\nrep=\"旅行\"\r\n";
+    TempFolder folder;
+    const std::u16string file = folder.write(u"yolt.ini", bytes);
+    EXPECT_EQ(readText(file, u"0", u"rep"), u"旅行");
+    EXPECT_TRUE(readText(file, u"0", u"fnd").starts_with(u"写真"));
+    EXPECT_TRUE(writeText(file, u"1", u"fnd", u"new", ValueForm::Quoted));
+    EXPECT_EQ(folder.read(u"yolt.ini"), bytes + "[1]\r\nfnd=\"new\"\r\n");
+    EXPECT_TRUE(writeText(file, u"0", u"rep", u"日本", ValueForm::Quoted));
+    EXPECT_EQ(folder.read(u"yolt.ini"),
+              "[0]\r\nfnd=\"写真\xFF\"\r\nrep=\"日本\"\r\n[1]\r\nfnd=\"new\"\r\n");
+}
+
 TEST(ProfileStore, SeesWhatOthersDidToTheFile) {
     TempFolder folder;
     const std::u16string file = folder.path(u"a.ini");
