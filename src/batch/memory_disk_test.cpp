@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "batch/rename_run.h"
+#include "batch/testing_disk.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
 #include "testing/temp_folder.h"
@@ -12,14 +13,8 @@
 namespace yolt {
 namespace {
 
-// "/" stands for the platform's separator; Windows paths get a drive.
 std::u16string path(std::u16string_view text) {
-    std::u16string result(text);
-    std::replace(result.begin(), result.end(), u'/', kPathSeparator);
-#ifdef _WIN32
-    result.insert(0, u"C:");
-#endif
-    return result;
+    return memoryPath(text);
 }
 
 std::vector<std::u16string> names(Disk& disk, const std::u16string& folder) {

@@ -41,16 +41,6 @@ class RenameRun : public ::testing::Test {
         return readRenameLog(log).records;
     }
 
-    // A path on an in-memory disk, with the platform's separators.
-    static std::u16string path(std::u16string_view text) {
-        std::u16string result(text);
-        std::replace(result.begin(), result.end(), u'/', kPathSeparator);
-#ifdef _WIN32
-        result.insert(0, u"C:");
-#endif
-        return result;
-    }
-
     TempFolder folder;
     const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
 };
@@ -295,9 +285,9 @@ TEST_F(RenameRun, ARefusalTheSystemGaveIsCarriedWithItsReason) {
 TEST_F(RenameRun, AStopBeforeTheFirstRenameSaysInterrupted) {
     MemoryDisk disk;
     for (const char16_t* name : {u"/d/abc1", u"/d/abc2", u"/d/other"}) {
-        disk.addFile(path(name));
+        disk.addFile(memoryPath(name));
     }
-    RunRequest stopped = request(u"abc", u"X", {path(u"/d")});
+    RunRequest stopped = request(u"abc", u"X", {memoryPath(u"/d")});
     stopped.stopRequested = [] { return true; };
     const RunResult result = runRename(stopped, disk);
     EXPECT_TRUE(result.interrupted);

@@ -1,4 +1,5 @@
-// Test helper: the real disk with faults put in it where a test wants them.
+// Test helpers: the real disk with faults put in it where a test wants them, and paths for an
+// in-memory disk.
 #pragma once
 
 #include <map>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "batch/disk.h"
+#include "platform/path_parts.h"
 
 namespace yolt {
 
@@ -33,5 +35,17 @@ class FaultyDisk : public RealDisk {
         return RealDisk::rename(from, to);
     }
 };
+
+// A path on an in-memory disk, written with "/": the platform's separators, and a drive on Windows.
+inline std::u16string memoryPath(std::u16string_view text) {
+    std::u16string result(text);
+    for (char16_t& unit : result) {
+        unit = unit == u'/' ? kPathSeparator : unit;
+    }
+#ifdef _WIN32
+    result.insert(0, u"C:");
+#endif
+    return result;
+}
 
 }  // namespace yolt
