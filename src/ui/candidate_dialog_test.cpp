@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "store/profile_store.h"
 #include "store/program_files.h"
 #include "testing/temp_folder.h"
 #include "ui/dialog_harness.h"
@@ -124,6 +125,28 @@ TEST_F(CandidateDialog, TheDialogOpensWithTheCandidatesAndTheNewestHistory) {
     EXPECT_EQ(dialog.text(IDC_FIND), u"new");
     EXPECT_EQ(dialog.text(IDC_REPLACE), u"X");
     EXPECT_EQ(SendMessageW(dialog.control(IDC_FIND), CB_GETCOUNT, 0, 0), 2);
+}
+
+// After a run that leaves the dialog open, its drop-downs offer that run's texts, and the next run
+// keeps them in the history: nothing falls out of the lists.
+TEST_F(CandidateDialog, TheHistoryFollowsEachRunWhileTheDialogStaysOpen) {
+    folder.write(u"yolt.ini", "[fnd]\r\nn=1\r\n00=\"a\"\r\n[rep]\r\nn=1\r\n00=\"A\"\r\n");
+    // Each run renames one file and fails for the other, so the dialog stays open.
+    for (const char16_t* name :
+         {u"files/b1", u"files/b2", u"files/X2", u"files/c1", u"files/c2", u"files/Y2"}) {
+        folder.write(name);
+    }
+    DialogHarness dialog(files, {folder.path(u"files")});
+    for (const auto& [search, replace] : {std::pair{u"b", u"X"}, std::pair{u"c", u"Y"}}) {
+        dialog.setText(IDC_FIND, search);
+        dialog.setText(IDC_REPLACE, replace);
+        dialog.command(IDOK);
+        ASSERT_FALSE(dialog.ended(300ms));
+    }
+    EXPECT_EQ(SendMessageW(dialog.control(IDC_FIND), CB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(dialog.text(IDC_FIND), u"c");
+    EXPECT_EQ(readText(files.settings, u"fnd", u"01"), u"b");
+    EXPECT_EQ(readText(files.settings, u"fnd", u"02"), u"a");
 }
 
 std::wstring line(DialogHarness& dialog, int index) {

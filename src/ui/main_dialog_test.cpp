@@ -174,6 +174,24 @@ TEST_F(MainDialog, ARunWhileAnotherWorksIsRefused) {
     EXPECT_EQ(folder.read(u"yolt.log.ini"), "[n]\r\nn=0\r\n");
 }
 
+// The dialog has no other place to say which of its files is in the way, and why: the message
+// says it below its own words.
+TEST_F(MainDialog, ARunRefusedForALockItCannotMakeSaysWhichFileAndWhy) {
+    folder.write(u"files/abc.txt");
+    folder.write(u"yolt.lock/in the way");
+    DialogHarness dialog(files, {folder.path(u"files")});
+    dialog.setText(IDC_FIND, u"abc");
+    dialog.setText(IDC_REPLACE, u"X");
+    dialog.command(IDOK);
+    EXPECT_FALSE(dialog.ended(300ms));
+    ASSERT_EQ(warnings.texts().size(), 1u);
+    EXPECT_TRUE(warnings.texts()[0].starts_with(std::u16string(kErrorsMessage) + u"\n\n" +
+                                                files.lock + u"\n"))
+        << toUtf8(warnings.texts()[0]);
+    EXPECT_GT(warnings.texts()[0].size(), kErrorsMessage.size() + files.lock.size() + 3);
+    EXPECT_TRUE(folder.exists(u"files/abc.txt"));
+}
+
 TEST_F(MainDialog, ShowsTheProgramsOwnIcon) {
     DialogHarness dialog(files);
     EXPECT_NE(SendMessageW(dialog.window(), WM_GETICON, ICON_BIG, 0), 0);
