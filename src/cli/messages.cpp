@@ -267,9 +267,15 @@ std::string ruleMessage(RuleMessage message) {
     if (userLanguage() == Language::Japanese) {
         return toUtf8(ruleMessageText(message));
     }
-    return message == RuleMessage::Format
-               ? "The text is not in a valid format."
-               : "The text holds a character that cannot stand in a file name.";
+    switch (message) {
+        case RuleMessage::Format:
+            return "The text is not in a valid format.";
+        case RuleMessage::NameCharacter:
+            return "The text holds a character that cannot stand in a file name.";
+        case RuleMessage::Regex:
+            break;
+    }
+    return "The regular expression is not valid.";
 }
 
 std::string ruleProblem(const RuleError& error, std::u16string_view search,
@@ -297,6 +303,36 @@ std::string ruleProblem(const RuleError& error, std::u16string_view search,
             return japanese ? text + whole + "に、ファイル名に使えない" + character + "があります"
                             : text + " " + whole + " holds " + character +
                                   ", which a file name cannot hold";
+        case RuleProblem::UnknownToken:
+            return japanese ? text + whole + "の" + quoted(error.written) +
+                                  "は、<1> <001> <&> <upper> <lower> <title> のどれでもありません"
+                            : text + " " + whole + " holds " + quoted(error.written) +
+                                  ", which is none of <1> <001> <&> <upper> <lower> <title>";
+        case RuleProblem::BadReference:
+            return japanese ? text + whole + "の" + quoted(error.written) +
+                                  "はどのグループも指していません（$ そのものは $$ と書きます）"
+                            : text + " " + whole + " holds " + quoted(error.written) +
+                                  ", which names no group of the pattern (write $$ for a $)";
+        case RuleProblem::PatternNotClosed:
+            return japanese ? text + whole + "が、正規表現を閉じる / で終わっていません"
+                            : text + " " + whole +
+                                  " begins a regular expression with / but does not close it";
+        case RuleProblem::EmptyPattern:
+            return japanese ? text + whole + "の正規表現が空です"
+                            : "the regular expression in " + text + " " + whole + " is empty";
+        case RuleProblem::UnknownFlag:
+            return japanese ? text + whole + "の" + character +
+                                  "はフラグ g、i のどちらでもないか、二度目です"
+                            : text + " " + whole + " has the flag " + character +
+                                  ", which is not g or i, or is given twice";
+        case RuleProblem::PatternError: {
+            const std::string at = std::to_string(error.offset + 1);
+            return japanese
+                       ? text + whole + "の正規表現は " + at +
+                             " 文字目でコンパイルできません: " + toUtf8(error.reason)
+                       : "the regular expression in " + text + " " + whole +
+                             " does not compile at character " + at + ": " + toUtf8(error.reason);
+        }
     }
     return {};
 }

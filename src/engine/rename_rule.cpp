@@ -7,7 +7,7 @@ namespace {
 
 constexpr char16_t kFromStart = u'\\';
 constexpr char16_t kFromEnd = u':';
-constexpr std::u16string_view kForbiddenNameCharacters = u"\\/:*?\"<>|";
+constexpr char16_t kRegexDelimiter = u'/';
 
 bool isAnchor(char16_t c) {
     return c == kFromStart || c == kFromEnd;
@@ -33,6 +33,9 @@ class Parser {
 
   private:
     void parseSearch() {
+        if (!search_.empty() && search_[0] == kRegexDelimiter) {
+            return parseRegex();
+        }
         if (search_.empty() || search_ == u"\\") {
             rule_.mode = RuleMode::InsertFromStart;
             rule_.first = 1;
@@ -59,6 +62,44 @@ class Parser {
         rule_.mode = search_[0] == kFromStart ? RuleMode::InsertFromStart : RuleMode::InsertFromEnd;
         rule_.first = number(search_.substr(1), RuleNumber::Position, false);
         finishText();
+    }
+
+    // «/pattern/flags»: the pattern lies between the first "/" and the last, the flags after it.
+    void parseRegex() {
+        rule_.mode = RuleMode::RegexReplace;
+        const std::size_t close = search_.rfind(kRegexDelimiter);
+        if (close == 0) {
+            return failRegex(RuleProblem::PatternNotClosed);
+        }
+        for (const char16_t flag : search_.substr(close + 1)) {
+            bool& set = flag == u'g' ? rule_.global : rule_.ignoreCase;
+            if ((flag != u'g' && flag != u'i') || set) {
+                return failRegex(RuleProblem::UnknownFlag, flag);
+            }
+            set = true;
+        }
+        rule_.searchText = search_.substr(1, close - 1);
+        if (rule_.searchText.empty()) {
+            return failRegex(RuleProblem::EmptyPattern);
+        }
+        auto compiled = Pattern::compile(rule_.searchText, rule_.ignoreCase);
+        if (PatternError* error = std::get_if<PatternError>(&compiled)) {
+            RuleError failure{RuleMessage::Regex,
+                              RuleProblem::PatternError,
+                              RuleNumber::Position,
+                              false,
+                              {},
+                              0,
+                              std::move(error->reason),
+                              error->offset};
+            return fail(std::move(failure));
+        }
+        rule_.pattern = std::get<std::shared_ptr<const Pattern>>(std::move(compiled));
+        finishText();
+    }
+
+    void failRegex(RuleProblem problem, char16_t character = 0) {
+        fail({RuleMessage::Regex, problem, RuleNumber::Position, false, {}, character, {}, 0});
     }
 
     // «\a-b», «\a-\b», «\a-:b» and their «:» forms; `dash` is the index of the "-".
@@ -106,28 +147,32 @@ class Parser {
             replace_.size() == 1 ? 1 : number(replace_.substr(1), RuleNumber::Target, true);
     }
 
-    // The replacement is inserted or replaces: it must be able to stand in a file name.
+    // The replacement is inserted or replaces: it must be able to stand in a file name, but for
+    // its tokens and, after a regular expression, its references to groups.
     void finishText() {
         if (error_) {
             return;
         }
         rule_.replaceText = replace_;
-        if (const auto character = forbiddenNameCharacter(replace_)) {
-            fail({RuleMessage::NameCharacter,
-                  RuleProblem::ForbiddenCharacter,
-                  RuleNumber::Position,
-                  true,
-                  {},
-                  *character});
+        auto read = readReplacement(replace_, rule_.pattern.get());
+        if (RuleError* error = std::get_if<RuleError>(&read)) {
+            return fail(std::move(*error));
         }
+        rule_.replacement = std::get<Replacement>(std::move(read));
     }
 
     Position number(std::u16string_view text, RuleNumber which, bool inReplacement) {
         if (error_) {
             return 0;
         }
-        RuleError error{RuleMessage::Format, RuleProblem::EmptyNumber, which,
-                        inReplacement,       std::u16string(text),     0};
+        RuleError error{RuleMessage::Format,
+                        RuleProblem::EmptyNumber,
+                        which,
+                        inReplacement,
+                        std::u16string(text),
+                        0,
+                        {},
+                        0};
         if (text.empty()) {
             fail(error);
             return 0;
@@ -164,7 +209,22 @@ class Parser {
 }  // namespace
 
 std::u16string_view ruleMessageText(RuleMessage message) {
-    return message == RuleMessage::Format ? kFormatMessage : kNameCharacterMessage;
+    switch (message) {
+        case RuleMessage::Format:
+            return kFormatMessage;
+        case RuleMessage::NameCharacter:
+            return kNameCharacterMessage;
+        case RuleMessage::Regex:
+            return kRegexMessage;
+    }
+    return kFormatMessage;
+}
+
+bool RenameRule::operator==(const RenameRule& other) const {
+    return mode == other.mode && moveKind == other.moveKind && first == other.first &&
+           second == other.second && target == other.target && searchText == other.searchText &&
+           replaceText == other.replaceText && global == other.global &&
+           ignoreCase == other.ignoreCase;
 }
 
 RuleResult parseRule(std::u16string_view search, std::u16string_view replace) {
@@ -186,14 +246,6 @@ std::optional<Position> parsePositiveNumber(std::u16string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-std::optional<char16_t> forbiddenNameCharacter(std::u16string_view text) {
-    const std::size_t at = text.find_first_of(kForbiddenNameCharacters);
-    if (at == std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    return text[at];
 }
 
 }  // namespace yolt

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/pattern.h"
+#include "engine/replacement.h"
+#include "engine/rule_error.h"
 
 namespace yolt {
 
@@ -16,6 +21,7 @@ enum class RuleMode {
     RangeFromStart = 3,   // characters first..second from the start
     RangeFromEnd = 4,     // characters first..second from the end
     RangeStartToEnd = 5,  // first-th from the start to second-th from the end
+    RegexReplace = 6,     // replace the first match of `pattern` (every match when `global`)
 };
 
 enum class MoveKind {
@@ -36,38 +42,15 @@ struct RenameRule {
     Position first = 0;
     Position second = 0;
     Position target = 0;
-    std::u16string searchText;
-    std::u16string replaceText;
+    std::u16string searchText;               // SearchReplace: the text; RegexReplace: the pattern
+    std::u16string replaceText;              // as written; empty when the range is moved
+    Replacement replacement;                 // replaceText read into its parts
+    std::shared_ptr<const Pattern> pattern;  // RegexReplace, compiled
+    bool global = false;                     // RegexReplace: every match, not only the first
+    bool ignoreCase = false;                 // RegexReplace
 
-    bool operator==(const RenameRule&) const = default;
-};
-
-// The rule language's two messages.
-enum class RuleMessage { Format, NameCharacter };
-inline constexpr std::u16string_view kFormatMessage = u"文字列フォーマットが不正です　";
-inline constexpr std::u16string_view kNameCharacterMessage =
-    u"ファイル名に使用できない文字が含まれています　";
-std::u16string_view ruleMessageText(RuleMessage message);
-
-// Which number of a rule: a position to insert at, the two ends of a range, the length of a
-// "+" range, or where a range moves to (written in the replacement text).
-enum class RuleNumber { Position, RangeStart, RangeEnd, Length, Target };
-
-enum class RuleProblem {
-    EmptyNumber,         // the number is not written («\2-»: a range that does not close)
-    NotADigit,           // the number holds `character`
-    Zero,                // positions count from 1
-    ForbiddenCharacter,  // the replacement holds `character`, which no file name may hold
-};
-
-// Why a pair of texts is not a rule: the message the user is shown, and exactly what is wrong.
-struct RuleError {
-    RuleMessage message = RuleMessage::Format;
-    RuleProblem problem = RuleProblem::EmptyNumber;
-    RuleNumber number = RuleNumber::Position;  // for the number problems
-    bool inReplacement = false;                // the text at fault: the replacement or the search
-    std::u16string written;                    // the number as written (number problems)
-    char16_t character = 0;                    // NotADigit, ForbiddenCharacter
+    // The same rule: the compiled pattern follows from the texts.
+    bool operator==(const RenameRule& other) const;
 };
 
 using RuleResult = std::variant<RenameRule, RuleError>;
@@ -77,8 +60,5 @@ RuleResult parseRule(std::u16string_view search, std::u16string_view replace);
 
 // A decimal number of at least one digit and not zero, or nullopt.
 std::optional<Position> parsePositiveNumber(std::u16string_view text);
-
-// The first of \ / : * ? " < > | in `text`, which no file name may hold; nullopt when none is.
-std::optional<char16_t> forbiddenNameCharacter(std::u16string_view text);
 
 }  // namespace yolt

@@ -18,16 +18,29 @@ struct ParseCase {
 
 RenameRule rule(RuleMode mode, Position first, Position second = 0, std::u16string replace = u"X",
                 MoveKind kind = Replace, Position target = 0) {
-    return {mode, kind, first, second, target, u"", std::move(replace)};
+    RenameRule made;
+    made.mode = mode;
+    made.moveKind = kind;
+    made.first = first;
+    made.second = second;
+    made.target = target;
+    made.replaceText = std::move(replace);
+    return made;
+}
+
+RenameRule searching(std::u16string search, std::u16string replace) {
+    RenameRule made = rule(SearchReplace, 0, 0, std::move(replace));
+    made.searchText = std::move(search);
+    return made;
 }
 
 TEST(ParseRule, ReadsEveryForm) {
     const ParseCase cases[] = {
         {u"", u"X", rule(InsertFromStart, 1)},
         {u"", u"", rule(InsertFromStart, 1, 0, u"")},
-        {u"abc", u"X", {SearchReplace, Replace, 0, 0, 0, u"abc", u"X"}},
-        {u"a\\b", u"X", {SearchReplace, Replace, 0, 0, 0, u"a\\b", u"X"}},
-        {u"-", u"_", {SearchReplace, Replace, 0, 0, 0, u"-", u"_"}},
+        {u"abc", u"X", searching(u"abc", u"X")},
+        {u"a\\b", u"X", searching(u"a\\b", u"X")},
+        {u"-", u"_", searching(u"-", u"_")},
         {u"\\", u"X", rule(InsertFromStart, 1)},
         {u":", u"X", rule(InsertFromEnd, 1)},
         {u"\\3", u"X", rule(InsertFromStart, 3)},
@@ -65,7 +78,8 @@ struct RefusalCase {
 
 RuleError numberError(RuleProblem problem, RuleNumber number, std::u16string written,
                       char16_t character = 0, bool inReplacement = false) {
-    return {RuleMessage::Format, problem, number, inReplacement, std::move(written), character};
+    return {RuleMessage::Format, problem,   number, inReplacement,
+            std::move(written),  character, {},     0};
 }
 
 RuleError characterError(char16_t character) {
@@ -74,7 +88,9 @@ RuleError characterError(char16_t character) {
             RuleNumber::Position,
             true,
             u"",
-            character};
+            character,
+            {},
+            0};
 }
 
 void expectSame(const RuleError& actual, const RuleError& expected) {

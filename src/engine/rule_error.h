@@ -1,0 +1,46 @@
+// Why a pair of texts is not a rule: the message the user is shown, and exactly what is wrong.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace yolt {
+
+// The rule language's three messages.
+enum class RuleMessage { Format, NameCharacter, Regex };
+inline constexpr std::u16string_view kFormatMessage = u"文字列フォーマットが不正です　";
+inline constexpr std::u16string_view kNameCharacterMessage =
+    u"ファイル名に使用できない文字が含まれています　";
+inline constexpr std::u16string_view kRegexMessage = u"正規表現が不正です　";
+std::u16string_view ruleMessageText(RuleMessage message);
+
+// Which number of a rule: a position to insert at, the two ends of a range, the length of a
+// "+" range, or where a range moves to (written in the replacement text).
+enum class RuleNumber { Position, RangeStart, RangeEnd, Length, Target };
+
+enum class RuleProblem {
+    EmptyNumber,         // the number is not written («\2-»: a range that does not close)
+    NotADigit,           // the number holds `character`
+    Zero,                // positions count from 1
+    ForbiddenCharacter,  // the replacement holds `character`, which no file name may hold
+    UnknownToken,        // the replacement holds `written`, a "<...>" that is no token
+    BadReference,        // the replacement holds `written`, a "$" that names no group
+    PatternNotClosed,    // a search text "/..." without its closing "/"
+    EmptyPattern,        // "//"
+    UnknownFlag,         // a flag other than "g" and "i", or one given twice: `character`
+    PatternError,        // the pattern does not compile: `reason`, at `offset`
+};
+
+struct RuleError {
+    RuleMessage message = RuleMessage::Format;
+    RuleProblem problem = RuleProblem::EmptyNumber;
+    RuleNumber number = RuleNumber::Position;  // for the number problems
+    bool inReplacement = false;                // the text at fault: the replacement or the search
+    std::u16string written;                    // the number, token or reference as written
+    char16_t character = 0;                    // NotADigit, ForbiddenCharacter, UnknownFlag
+    std::u16string reason;                     // PatternError: the library's own words
+    std::size_t offset = 0;                    // PatternError: where, in the pattern
+};
+
+}  // namespace yolt
