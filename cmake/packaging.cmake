@@ -45,6 +45,8 @@ else()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # The completion needs bash-completion's helpers.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
     set(CPACK_PACKAGE_DESCRIPTION
         "Yolt renames every file under the given files and folders by a search
 text and a replacement text. A plain search text replaces its first
@@ -60,7 +62,8 @@ set(YOLT_PACKAGE_MAINTAINER "The Yolt developers <yolt@example.org>"
     CACHE STRING "Maintainer named in the packages")
 
 set(CPACK_PACKAGE_NAME yolt)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The version the programs show (1.40), so that package, file names and program agree.
+set(CPACK_PACKAGE_VERSION ${YOLT_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "The Yolt developers")
 set(CPACK_PACKAGE_CONTACT ${YOLT_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rename many files in one go, with undo")
