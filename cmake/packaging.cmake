@@ -8,8 +8,9 @@ if(WIN32)
     # Both programs keep their settings beside themselves, so everything sits in one flat folder.
     install(TARGETS yolt yolt_cli RUNTIME DESTINATION .)
 
-    # Plain text with CRLF line ends, so that any Windows editor shows it as written.
-    set(texts README.md README.txt LICENSE LICENSE.txt)
+    # Plain text with CRLF line ends, so that any Windows editor shows it as written. Windows
+    # users get a README of their own: the developers' one speaks of Debian and scripts.
+    set(texts packaging/README-windows.txt README.txt LICENSE LICENSE.txt)
     while(texts)
         list(POP_FRONT texts source target)
         file(READ ${PROJECT_SOURCE_DIR}/${source} content)
