@@ -1,5 +1,6 @@
 # What a user gets: `cmake --install` lays the files out, and CPack wraps exactly those files,
-# as a Debian package of the command line (Linux) or a zip of both programs (Windows).
+# as a Debian package of the command line (Linux) or a zip of both programs (Windows). On
+# Windows the yolt_setup target also builds an installer of the same files with NSIS.
 
 set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_dir})
@@ -73,3 +74,35 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 
 include(CPack)
+
+# The installer is a 64-bit program for the 64-bit build. It carries the files
+# `cmake --install --strip` lays out, so it holds exactly what the zip holds; its script names
+# each of them, for the uninstaller removes only those.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+    find_program(YOLT_MAKENSIS makensis DOC "NSIS compiler, for the installer (yolt_setup)")
+    if(NOT YOLT_MAKENSIS)
+        add_custom_target(yolt_setup
+            COMMAND ${CMAKE_COMMAND} -E echo "yolt_setup: makensis not found; install nsis (scripts/setup)"
+            COMMAND ${CMAKE_COMMAND} -E false
+            VERBATIM)
+        return()
+    endif()
+    set(setup_dir ${CMAKE_BINARY_DIR}/setup)
+    # Named like the zip; after include(CPack), CPACK_PACKAGE_FILE_NAME names the source package.
+    set(setup_name ${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}-${CPACK_SYSTEM_NAME}-setup.exe)
+    set(setup_script ${PROJECT_SOURCE_DIR}/packaging/yolt.nsi)
+    add_custom_command(
+        OUTPUT ${setup_dir}/${setup_name}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${setup_dir}/files
+        COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${setup_dir}/files --strip
+        COMMAND ${YOLT_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8
+                -DVERSION=${YOLT_VERSION_TEXT}
+                -DFILE_VERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0
+                -DPUBLISHER=${CPACK_PACKAGE_VENDOR} -DFILES=${setup_dir}/files -DICON=${YOLT_ICON}
+                -DOUTFILE=${setup_dir}/${setup_name} ${setup_script}
+        DEPENDS yolt yolt_cli ${setup_script} ${YOLT_ICON} ${packaging_dir}/README.txt
+                ${packaging_dir}/LICENSE.txt
+        COMMENT "Building the installer ${setup_name}"
+        VERBATIM)
+    add_custom_target(yolt_setup DEPENDS ${setup_dir}/${setup_name})
+endif()
