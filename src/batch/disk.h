@@ -11,6 +11,7 @@
 #include "batch/failure.h"
 #include "batch/rename_overlay.h"
 #include "platform/files.h"
+#include "platform/name_identity.h"
 
 namespace yolt {
 
@@ -23,6 +24,13 @@ class Disk {
                              const std::function<void(FolderEntry)>& visit) = 0;
     virtual std::optional<FolderIdentity> identity(const std::u16string& folder) = 0;
     virtual bool exists(const std::u16string& path) = 0;
+    // A form of `name` equal for exactly the names the disk takes as the same (letter case aside
+    // where the file system ignores it).
+    virtual std::u16string nameKey(std::u16string_view name) = 0;
+    // Whether the two paths name one file (on a file system that ignores letter case, "a.JPG" and
+    // "a.jpg" do), and whether a file has exactly the name of its path, case included.
+    virtual bool sameFile(const std::u16string& a, const std::u16string& b) = 0;
+    virtual bool nameStands(const std::u16string& path) = 0;
     // Failure::None, or why the rename did not (or would not) happen.
     virtual RenameStatus rename(const std::u16string& from, const std::u16string& to) = 0;
 };
@@ -38,6 +46,11 @@ class RealDisk : public Disk {
         return folderIdentity(folder);
     }
     bool exists(const std::u16string& path) override { return fileExists(path); }
+    std::u16string nameKey(std::u16string_view name) override { return nameIdentity(name); }
+    bool sameFile(const std::u16string& a, const std::u16string& b) override {
+        return yolt::sameFile(a, b);
+    }
+    bool nameStands(const std::u16string& path) override { return yolt::nameStands(path); }
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
 };
 
@@ -55,6 +68,11 @@ class SimulatedDisk : public Disk {
         return disk_.identity(folder);
     }
     bool exists(const std::u16string& path) override { return overlay_.exists(path); }
+    std::u16string nameKey(std::u16string_view name) override { return disk_.nameKey(name); }
+    bool sameFile(const std::u16string& a, const std::u16string& b) override {
+        return disk_.sameFile(a, b);
+    }
+    bool nameStands(const std::u16string& path) override { return overlay_.exists(path); }
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
 
   private:

@@ -96,6 +96,18 @@ void RunJournal::takeBack() {
     damaged_ = damaged_ || !rewriteWaiting();
 }
 
+bool RunJournal::writeNext(PlannedRename rename) {
+    if (damaged_ || !log_) {
+        return false;
+    }
+    Waiting next;
+    const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
+    appendEntryLines(next.entries, entries, ValueForm::Bare);
+    waiting_.push_front(std::move(next));
+    damaged_ = !rewriteWaiting();
+    return !damaged_ && !waiting_.empty();
+}
+
 // Cuts the log back to the last kept record and writes the waiting ones again, numbered on.
 bool RunJournal::rewriteWaiting() {
     if (!log_->truncate(keptSize_)) {

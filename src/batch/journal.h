@@ -49,6 +49,9 @@ class RunJournal {
     [[nodiscard]] bool keep();
     // It was not: its record is taken out, and the records after it move up.
     void takeBack();
+    // A rename to make before the waiting ones (a file put back after a step that failed): its
+    // record goes in ahead of theirs. False when it could not be written.
+    [[nodiscard]] bool writeNext(PlannedRename rename);
     // After the last rename: the records still waiting are dropped and the count is written. A
     // run that kept no rename leaves the previous run's log as it was. True when there is nothing
     // more to do.

@@ -2,12 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/letter_case.h"
 #include "platform/name_identity.h"
 #include "platform/path_parts.h"
 
 namespace yolt {
 
-std::u16string MemoryDisk::key(std::u16string_view path) {
+std::u16string MemoryDisk::identityOf(std::u16string_view name) const {
+    switch (letterCase_) {
+        case LetterCase::AsTheSystem:
+            break;
+        case LetterCase::Ignored:
+            return upperCase(name);
+        case LetterCase::Kept:
+            return std::u16string(name);
+    }
+    return nameIdentity(name);
+}
+
+std::u16string MemoryDisk::key(std::u16string_view path) const {
     std::u16string result;
     result.reserve(path.size());
     bool separator = false;
@@ -31,7 +44,7 @@ std::u16string MemoryDisk::key(std::u16string_view path) {
         if (end == std::u16string::npos) {
             end = result.size();
         }
-        identity += nameIdentity(std::u16string_view(result).substr(start, end - start));
+        identity += identityOf(std::u16string_view(result).substr(start, end - start));
         if (end < result.size()) {
             identity += kPathSeparator;
         }
@@ -59,7 +72,7 @@ void MemoryDisk::add(const std::u16string& path, PathKind kind) {
         addFolder(folderPath);
         Folder& parent = *folder(folderPath);
         const std::u16string name(namePart(path));
-        const std::u16string identity = nameIdentity(name);
+        const std::u16string identity = identityOf(name);
         if (!parent.names.contains(identity)) {
             parent.order.push_back(identity);
         }
@@ -90,7 +103,7 @@ const MemoryDisk::Entry* MemoryDisk::entry(const std::u16string& path) {
     if (parent == nullptr || folderPart(path).empty()) {
         return nullptr;
     }
-    const auto found = parent->names.find(nameIdentity(namePart(path)));
+    const auto found = parent->names.find(identityOf(namePart(path)));
     return found == parent->names.end() ? nullptr : &found->second;
 }
 
@@ -131,6 +144,16 @@ bool MemoryDisk::exists(const std::u16string& path) {
     return kind(path) != PathKind::Missing;
 }
 
+bool MemoryDisk::sameFile(const std::u16string& a, const std::u16string& b) {
+    const Entry* first = entry(a);
+    return first != nullptr && first == entry(b);
+}
+
+bool MemoryDisk::nameStands(const std::u16string& path) {
+    const Entry* found = entry(path);
+    return found != nullptr && found->name == namePart(path);
+}
+
 RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string& to) {
     const Entry* source = entry(from);
     if (source == nullptr || source->kind != PathKind::File) {
@@ -141,8 +164,8 @@ RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string
     if (newFolder == nullptr || folderPart(to).empty()) {
         return {Failure::Missing, {}};
     }
-    const std::u16string oldIdentity = nameIdentity(namePart(from));
-    const std::u16string newIdentity = nameIdentity(namePart(to));
+    const std::u16string oldIdentity = identityOf(namePart(from));
+    const std::u16string newIdentity = identityOf(namePart(to));
     const bool sameFile = &oldFolder == newFolder && oldIdentity == newIdentity;
     if (!sameFile && newFolder->names.contains(newIdentity)) {
         return {Failure::TargetExists, {}};

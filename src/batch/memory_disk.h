@@ -14,9 +14,14 @@ namespace yolt {
 
 class MemoryDisk : public Disk {
   public:
-    // A folder, and every folder above it. Paths are told apart as the system tells them: runs of
-    // separators and a separator at the end make no difference, and on Windows neither does the
-    // letter case of a name.
+    // How names are told apart: as the system does, or as a file system that ignores letter
+    // case (Windows', some Linux ones) or keeps to it does.
+    enum class LetterCase { AsTheSystem, Ignored, Kept };
+    explicit MemoryDisk(LetterCase letterCase = LetterCase::AsTheSystem)
+        : letterCase_(letterCase) {}
+
+    // A folder, and every folder above it. Runs of separators and a separator at the end make no
+    // difference to a path.
     void addFolder(const std::u16string& path);
     // A file, and every folder above it.
     void addFile(const std::u16string& path);
@@ -28,6 +33,9 @@ class MemoryDisk : public Disk {
                      const std::function<void(FolderEntry)>& visit) override;
     std::optional<FolderIdentity> identity(const std::u16string& folder) override;
     bool exists(const std::u16string& path) override;
+    std::u16string nameKey(std::u16string_view name) override { return identityOf(name); }
+    bool sameFile(const std::u16string& a, const std::u16string& b) override;
+    bool nameStands(const std::u16string& path) override;
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
 
   private:
@@ -42,7 +50,8 @@ class MemoryDisk : public Disk {
         std::unordered_map<std::u16string, Entry> names;  // name identity -> entry
     };
 
-    static std::u16string key(std::u16string_view path);
+    std::u16string identityOf(std::u16string_view name) const;
+    std::u16string key(std::u16string_view path) const;
     Folder* folder(std::u16string_view path);
     Folder& makeFolder(const std::u16string& key);
     const Entry* entry(const std::u16string& path);
@@ -50,6 +59,7 @@ class MemoryDisk : public Disk {
 
     std::unordered_map<std::u16string, Folder> folders_;  // by key()
     std::uint64_t nextIndex_ = 1;
+    LetterCase letterCase_;
 };
 
 }  // namespace yolt

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "batch/disk.h"
-#include "platform/name_identity.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
 
@@ -22,7 +21,7 @@ std::u16string RenameOverlay::fileKey(const std::u16string& path) {
                      : u"?" + folder;
         known = folders_.emplace(folder, std::move(text)).first;
     }
-    return known->second + u'/' + nameIdentity(namePart(path));
+    return known->second + u'/' + disk_.nameKey(namePart(path));
 }
 
 bool RenameOverlay::isThere(const std::u16string& key, const std::u16string& path) const {

@@ -13,7 +13,7 @@ namespace yolt {
 
 class Disk;
 
-// Files are told apart by their folder's identity and their name (see platform/name_identity.h),
+// Files are told apart by their folder's identity and their name as the disk tells names apart,
 // so that two spellings of one path ("a/b", "a//b", a link to the folder) are one file.
 class RenameOverlay {
   public:

@@ -1,5 +1,8 @@
 #include "batch/rename_plan.h"
 
+#include <algorithm>
+
+#include "batch/path_order.h"
 #include "engine/name_transform.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
@@ -34,17 +37,41 @@ bool hasFolderPart(std::u16string_view path) {
 
 }  // namespace
 
-std::optional<RenamePlan> planRename(const RenameRule& rule, const std::u16string& path) {
-    if (!hasFolderPart(path)) {
-        return std::nullopt;
+std::vector<std::optional<RenamePlan>> planRenames(const RenameRule& rule,
+                                                   const std::vector<CollectedPath>& paths) {
+    NameTransform transform(rule);
+    std::vector<std::optional<RenamePlan>> plans(paths.size());
+    const auto plan = [&](std::size_t index, std::uint64_t number) {
+        const std::u16string& path = paths[index].path;
+        if (paths[index].unreadableFolder || !hasFolderPart(path)) {
+            return false;
+        }
+        std::optional<std::u16string> newName = transform.apply(namePart(path), number);
+        if (!newName) {
+            return false;
+        }
+        std::u16string newPath = withName(path, *newName);
+        const Failure failure = failureFor(path, *newName, newPath);
+        plans[index] = RenamePlan{std::move(newPath), failure};
+        return true;
+    };
+    std::vector<std::size_t> targets;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (plan(i, 0)) {
+            targets.push_back(i);
+        }
     }
-    const std::optional<std::u16string> newName = transformName(namePart(path), rule);
-    if (!newName) {
-        return std::nullopt;
+    if (transform.numbers()) {
+        // Numbers follow the targets in the order people read them, whatever order the walk
+        // found them in, and are given before any rename: a rename that fails leaves its unused.
+        std::stable_sort(targets.begin(), targets.end(), [&](std::size_t a, std::size_t b) {
+            return naturalPathLess(paths[a].path, paths[b].path);
+        });
+        for (std::size_t number = 0; number < targets.size(); ++number) {
+            plan(targets[number], number);
+        }
     }
-    std::u16string newPath = withName(path, *newName);
-    const Failure failure = failureFor(path, *newName, newPath);
-    return RenamePlan{std::move(newPath), failure};
+    return plans;
 }
 
 bool isLoggable(std::u16string_view path) {

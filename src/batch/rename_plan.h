@@ -1,10 +1,13 @@
-// What renaming one collected file would do, decided before anything on disk is touched.
+// What renaming each collected file would do, decided before anything on disk is touched: the
+// rule gives each target its new name, counters numbered over the targets in natural path order.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/failure.h"
+#include "batch/file_list.h"
 #include "engine/rename_rule.h"
 
 namespace yolt {
@@ -15,8 +18,10 @@ struct RenamePlan {
                                       // InvalidName, NotLoggable), or None
 };
 
-// nullopt when the file is not a target of the rule.
-std::optional<RenamePlan> planRename(const RenameRule& rule, const std::u16string& path);
+// One plan per collected path, in their order: nullopt for a path that is not a target (and for a
+// folder that could not be read).
+std::vector<std::optional<RenamePlan>> planRenames(const RenameRule& rule,
+                                                   const std::vector<CollectedPath>& paths);
 
 // Whether a log can hold the path and give it back exactly: no line break, and nothing the
 // encoding of the logs cannot carry.

@@ -1,14 +1,19 @@
 #include "batch/rename_run.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "batch/file_list.h"
 #include "batch/journal.h"
 #include "batch/own_files.h"
+#include "batch/path_order.h"
 #include "batch/program_lock.h"
 #include "batch/rename_overlay.h"
 #include "batch/rename_plan.h"
+#include "engine/letter_case.h"
 #include "platform/files.h"
+#include "platform/path_parts.h"
+#include "store/profile_store.h"
 
 namespace yolt {
 namespace {
@@ -24,6 +29,9 @@ struct Step {
     Kind kind = Kind::NotTarget;
     std::u16string newPath;
     RenameStatus status;
+    // A rename of letter case only goes through this name: where names ignore case, renaming a
+    // file to its own name in other letters may do nothing at all (Wine reports it done).
+    std::u16string temporary;
 };
 
 // The loop both the run and the preview go through; `logs` is null for the preview.
@@ -48,10 +56,17 @@ class RenameLoop {
             result_.refusal = RunResult::Refusal::TooManyFiles;
             return;
         }
+        if (request_.naturalOrder) {
+            std::stable_sort(list.entries.begin(), list.entries.end(),
+                             [](const CollectedPath& a, const CollectedPath& b) {
+                                 return naturalPathLess(a.path, b.path);
+                             });
+        }
         paths_ = &list.entries;
+        std::vector<std::optional<RenamePlan>> plans = planRenames(rule_, list.entries);
         steps_.reserve(list.entries.size());
-        for (const CollectedPath& entry : list.entries) {
-            steps_.push_back(stepFor(entry));
+        for (std::size_t i = 0; i < list.entries.size(); ++i) {
+            steps_.push_back(stepFor(list.entries[i], std::move(plans[i])));
         }
         result_.outcomes.reserve(list.entries.size());
         result_.interrupted = list.stopped;
@@ -77,20 +92,43 @@ class RenameLoop {
     }
 
   private:
-    Step stepFor(const CollectedPath& entry) {
+    Step stepFor(const CollectedPath& entry, std::optional<RenamePlan> plan) {
         if (entry.unreadableFolder) {
-            return {Step::Kind::Fail, entry.path, {Failure::UnreadableFolder, entry.error}};
+            return {Step::Kind::Fail, entry.path, {Failure::UnreadableFolder, entry.error}, {}};
         }
-        std::optional<RenamePlan> plan = planRename(rule_, entry.path);
         if (!plan) {
             return {};
         }
         if (plan->failure == Failure::None && own_.holds(plan->newPath, disk_)) {
             plan->failure = Failure::OwnFile;
         }
-        const Step::Kind kind =
-            plan->failure == Failure::None ? Step::Kind::Rename : Step::Kind::Fail;
-        return {kind, std::move(plan->newPath), {plan->failure, {}}};
+        if (plan->failure != Failure::None) {
+            return {Step::Kind::Fail, std::move(plan->newPath), {plan->failure, {}}, {}};
+        }
+        std::u16string temporary;
+        if (renamesCaseOnly(entry.path, plan->newPath)) {
+            temporary = temporaryFor(entry.path);
+        }
+        return {Step::Kind::Rename, std::move(plan->newPath), {}, std::move(temporary)};
+    }
+
+    // The new name is the file's own name in other letters, which a file system that ignores
+    // case finds as the file itself.
+    bool renamesCaseOnly(const std::u16string& from, const std::u16string& to) {
+        const std::u16string_view oldName = namePart(from);
+        const std::u16string_view newName = namePart(to);
+        return oldName != newName && lowerCase(oldName) == lowerCase(newName) && disk_.exists(to) &&
+               disk_.sameFile(from, to);
+    }
+
+    // A name beside `path` that no file has.
+    std::u16string temporaryFor(const std::u16string& path) {
+        for (int attempt = 1;; ++attempt) {
+            std::u16string candidate = path + u".~" + decimalName(attempt);
+            if ((!disk_.exists(candidate) && !own_.holds(candidate, disk_)) || attempt == 1000) {
+                return candidate;
+            }
+        }
     }
 
     // The step's paths go to its outcome: no later step looks at them. False when no more
@@ -114,12 +152,23 @@ class RenameLoop {
         return result_.trouble == LogTrouble::None;
     }
 
+    // The renames of a step as the journal records them: one, or two through a temporary name.
+    std::vector<PlannedRename> renamesOf(std::size_t index) const {
+        const Step& step = steps_[index];
+        const std::u16string& from = (*paths_)[index].path;
+        if (step.temporary.empty()) {
+            return {{from, step.newPath}};
+        }
+        return {{from, step.temporary}, {step.temporary, step.newPath}};
+    }
+
     // The renames from `index` on, as many as a batch of the journal holds.
     std::vector<PlannedRename> renamesFrom(std::size_t index) const {
         std::vector<PlannedRename> renames;
         for (std::size_t i = index; i < steps_.size() && renames.size() < RunJournal::kBatch; ++i) {
             if (steps_[i].kind == Step::Kind::Rename) {
-                renames.push_back({(*paths_)[i].path, steps_[i].newPath});
+                const std::vector<PlannedRename> step = renamesOf(i);
+                renames.insert(renames.end(), step.begin(), step.end());
             }
         }
         return renames;
@@ -128,14 +177,38 @@ class RenameLoop {
     RenameStatus rename(std::size_t index) {
         const std::u16string& from = (*paths_)[index].path;
         const std::u16string& to = steps_[index].newPath;
+        const std::u16string& temporary = steps_[index].temporary;
         if (logs_ != nullptr && logs_->journal.waiting() == 0) {
             const std::vector<PlannedRename> batch = renamesFrom(index);
-            // Where a batch cannot be written (a full disk), its first record alone may be.
+            // Where a batch cannot be written (a full disk), this step's records alone may be.
             if (!logs_->journal.writeAhead(batch) &&
-                !logs_->journal.writeAhead(std::span(batch).first(1))) {
+                !logs_->journal.writeAhead(std::span(batch).first(renamesOf(index).size()))) {
                 return {Failure::LogWriteFailed, {}};
             }
         }
+        if (temporary.empty()) {
+            return renameOnce(from, to);
+        }
+        RenameStatus status = renameOnce(from, temporary);
+        if (status.failure != Failure::None) {
+            takeBack();  // the second step's record
+            return status;
+        }
+        if (result_.trouble != LogTrouble::None) {
+            return {Failure::LogWriteFailed, {}};  // the undo puts it back
+        }
+        status = renameOnce(temporary, to);
+        if (status.failure == Failure::None && !disk_.nameStands(to)) {
+            status = {Failure::RenameFailed, {}};
+        }
+        if (status.failure != Failure::None) {
+            putBack(temporary, from);
+        }
+        return status;
+    }
+
+    // One rename as its record in the journal says, kept or taken back as it went.
+    RenameStatus renameOnce(const std::u16string& from, const std::u16string& to) {
         RenameStatus status = disk_.rename(from, to);
         if (logs_ != nullptr) {
             if (status.failure != Failure::None) {
@@ -150,6 +223,21 @@ class RenameLoop {
             status.failure = explained(from, to, status.failure);
         }
         return status;
+    }
+
+    void takeBack() {
+        if (logs_ != nullptr) {
+            logs_->journal.takeBack();
+        }
+    }
+
+    // A file left under its temporary name goes back to its own, logged like any rename; where
+    // even that cannot be, the log says where it is.
+    void putBack(const std::u16string& temporary, const std::u16string& original) {
+        if (logs_ != nullptr && !logs_->journal.writeNext({temporary, original})) {
+            return;
+        }
+        static_cast<void>(renameOnce(temporary, original));
     }
 
     // Tells a failure more exactly from the renames made so far, which are taken into the

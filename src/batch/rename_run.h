@@ -18,6 +18,9 @@ struct RunRequest {
     std::vector<std::u16string> paths;  // files and folders, in the order given
     ProgramFiles files;
     std::function<bool()> stopRequested;  // asked before each file; empty: never
+    // Rename in the natural order of the paths (folder by folder, names as people read them)
+    // rather than in the order the folders were listed.
+    bool naturalOrder = false;
 };
 
 // The run. A rule that does not parse, or a lock that cannot be taken, leaves everything as it

@@ -249,6 +249,67 @@ TEST_F(CommandLine, ABaseInAFolderThatIsNotThereIsAUsageError) {
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 }
 
+// A numbered run lists and numbers in natural order, its preview says exactly what it does, and
+// its undo and redo put every name back and forth.
+TEST_F(CommandLine, ANumberedRunIsPreviewedUndoneAndRedone) {
+    for (const char16_t* name : {u"d/img10.jpg", u"d/img2.jpg", u"d/IMG1.JPG", u"d/sub/img1.jpg"}) {
+        folder.write(name, toUtf8(name));
+    }
+    const std::vector<std::u16string> arguments = {u"/^img(\\d+)/i", u"<01>-$1", folder.path(u"d")};
+    std::vector<std::u16string> preview = {u"-n", u"--json"};
+    preview.insert(preview.end(), arguments.begin(), arguments.end());
+    const ProgramRun previewed = yolt(preview);
+    EXPECT_EQ(previewed.status, 0);
+    std::vector<std::string> planned;
+    for (const nlohmann::json& line : jsonLines(previewed.out)) {
+        if (line["type"] == "file") {
+            planned.push_back(line["new_path"]);
+        }
+    }
+    const std::vector<std::string> expected = {
+        u8(folder.path(u"d/01-1.JPG")), u8(folder.path(u"d/02-2.jpg")),
+        u8(folder.path(u"d/03-10.jpg")), u8(folder.path(u"d/sub/04-1.jpg"))};
+    EXPECT_EQ(planned, expected);
+
+    const auto original = folder.files();
+    EXPECT_EQ(yolt(arguments).status, 0);
+    const std::vector<std::u16string> renamed = {u"d/01-1.JPG", u"d/02-2.jpg", u"d/03-10.jpg",
+                                                 u"d/sub/04-1.jpg"};
+    EXPECT_EQ(folder.files(), renamed);
+    EXPECT_EQ(folder.read(u"d/03-10.jpg"), "d/img10.jpg");
+    EXPECT_EQ(yolt({u"--undo"}).status, 0);
+    EXPECT_EQ(folder.files(), original);
+    EXPECT_EQ(yolt({u"--undo"}).status, 0);
+    EXPECT_EQ(folder.files(), renamed);
+}
+
+// Where names ignore letter case (Windows, and Wine, which takes such a rename for done), a
+// rename of case alone still changes the name.
+TEST_F(CommandLine, ALetterCaseRenameChangesTheNameEverywhere) {
+    folder.write(u"d/A.JPG", "a");
+    folder.write(u"d/b.Jpg", "b");
+    EXPECT_EQ(yolt({u"/jpg$/i", u"<lower>", folder.path(u"d")}).status, 0);
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"d/A.jpg", u"d/b.jpg"}));
+    EXPECT_EQ(folder.read(u"d/A.jpg"), "a");
+    EXPECT_EQ(yolt({u"--undo"}).status, 0);
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"d/A.JPG", u"d/b.Jpg"}));
+}
+
+TEST_F(CommandLine, ABadPatternSaysWhyAndWhere) {
+    folder.write(u"d/abc");
+    const ProgramRun run = yolt({u"/a(b/", u"X", folder.path(u"d")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(
+        run.err.starts_with("The regular expression is not valid.\nyolt: the regular "
+                            "expression in the search text \"/a(b/\" does not compile "
+                            "at character 4: "))
+        << run.err;
+    const ProgramRun japanese =
+        runYolt({u"--base", state.path(u"yolt"), u"/abc", u"x", folder.path(u"d")}, kJapanese);
+    EXPECT_TRUE(japanese.err.starts_with(u8(kRegexMessage) + "\n")) << japanese.err;
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
+}
+
 TEST_F(CommandLine, DoubleDashLetsTextsBeginWithADash) {
     folder.write(u"d/a-n-b");
     const ProgramRun run = yolt({u"--", u"-n", u"_", folder.path(u"d")});

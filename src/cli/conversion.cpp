@@ -123,8 +123,9 @@ int convert(const Conversion& conversion, const ProgramFiles& files, const Repor
     if (!preview) {
         catchInterruptions();
     }
-    const RunRequest request{conversion.search, conversion.replace, conversion.paths, files,
-                             stopRequested};
+    // A listing reads like the folder, and is the same from one run to the next.
+    const RunRequest request{
+        conversion.search, conversion.replace, conversion.paths, files, stopRequested, true};
     const RunResult result = preview ? previewRename(request) : runRename(request);
     if (result.refusal == RunResult::Refusal::Rule) {
         printMessage(ruleMessage(result.ruleError->message));

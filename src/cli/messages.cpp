@@ -103,6 +103,27 @@ constexpr PhraseText kPhrases[] = {
      "changed\nby the rule that SEARCH and REPLACEMENT form.",
      "多くのファイルの名前を一度に変えます。PATH... の下のすべてのファイルの名前を、"
      "\nSEARCH と REPLACEMENT が作る規則で変えます。"},
+    {Phrase::HelpRules,
+     "Rules (positions count from 1: \\ from the start of the name, : from its end):\n"
+     "  abc X         replace the first \"abc\" by X\n"
+     "  \\3 X  :2 X    insert X before the 3rd character, after the 2nd from the end\n"
+     "  \\2-4 X        replace characters 2 to 4 (also \\2+3, :2-3, \\2-:2)\n"
+     "  \\2-3 \\5  \\2-3 :\n"
+     "                move characters 2 to 3 before the 5th, to the end\n"
+     "  /RE/gi X      a regular expression (g: every match, i: any case); X may hold $1,\n"
+     "                ${name} and $$\n"
+     "In X: <1> <001> number the files in the order of their paths; <&> is the text the rule\n"
+     "addresses, <upper> <lower> <title> that text in another case.\n",
+     "規則（位置は 1 から数えます。\\ は名前の先頭から、: は末尾から）:\n"
+     "  abc X         最初の「abc」を X に置き換える\n"
+     "  \\3 X  :2 X    3 文字目の前に、末尾から 2 文字目の後に X を入れる\n"
+     "  \\2-4 X        2 文字目から 4 文字目を置き換える（\\2+3、:2-3、\\2-:2 も）\n"
+     "  \\2-3 \\5  \\2-3 :\n"
+     "                2 文字目から 3 文字目を 5 文字目の前に、末尾に移す\n"
+     "  /RE/gi X      正規表現（g: すべての一致、i: 大文字小文字を区別しない）。X には\n"
+     "                $1、${name}、$$ を書けます\n"
+     "X の中の <1> <001> はパスの順にファイルに番号を振り、<&> は規則が指す文字列、\n"
+     "<upper> <lower> <title> はその文字列の大文字・小文字を変えたものです。\n"},
     {Phrase::HelpFooter,
      "Use -- before texts that begin with \"-\".\n"
      "Exit status: 0 renamed (or reverted) and nothing failed, 1 something failed "

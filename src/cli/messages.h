@@ -60,6 +60,7 @@ enum class Phrase {
     ListSearches,
     ListReplacements,
     HelpDescription,
+    HelpRules,
     HelpFooter,
     UsageHeading,
     OptionsHeading,

@@ -128,7 +128,7 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
                                               const std::vector<std::u16string>& arguments) {
     CLI::App app(say(Phrase::HelpDescription), program);
     app.formatter(std::make_shared<UsageFormatter>(program));
-    app.footer(say(Phrase::HelpFooter));
+    app.footer(say(Phrase::HelpRules) + "\n" + say(Phrase::HelpFooter));
     // Paths such as /tmp are operands, also on Windows.
     app.allow_windows_style_options(false);
     app.set_help_flag("-h,--help", say(Phrase::HelpHelp));

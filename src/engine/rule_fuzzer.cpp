@@ -1,6 +1,7 @@
-// libFuzzer target: any search text, replacement text and name. The parse and the transformation
-// must never crash or read outside the name (the sanitizers watch), and every result must agree
-// with the rule that produced it.
+// libFuzzer target: any search text, replacement text and name, in both editions of the rule
+// language. The parse and the transformation must never crash or read outside the name (the
+// sanitizers watch), every result must agree with the rule that produced it, and a rule applied
+// again (the run after its preview, with the same match data) must give the same name.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,8 @@ std::u16string takeText(const std::uint8_t*& data, std::size_t& size) {
     }
     std::u16string text;
     // Mostly rule characters, so the fuzzer reaches every form quickly.
-    static constexpr char16_t kAlphabet[] = u"\\:-+0123456789abcX/\xD83D\xDE00";
+    static constexpr char16_t kAlphabet[] =
+        u"\\:-+0123456789abcX/\xD83D\xDE00<>&$(){}.*?|^gilprtuwdA\xDC80ßǆ";
     while (length-- > 0 && size > 0) {
         const std::uint8_t byte = *data++;
         --size;
@@ -47,8 +49,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto length = static_cast<Position>(name.size());
-    const std::optional<std::u16string> newName = transformName(name, *rule);
+    const std::uint64_t number = size > 0 ? data[0] : 0;
+    NameTransform transform(*rule);
+    const std::optional<std::u16string> newName = transform.apply(name, number);
+    check(transform.apply(name, number) == newName);
+    check(transformName(name, *rule, number) == newName);
     if (!newName) {
+        return 0;
+    }
+    using Kind = ReplacementPart::Kind;
+    const auto& parts = rule->replacement.parts;
+    if (parts.size() == 1 && parts[0].kind >= Kind::Upper && parts[0].kind <= Kind::Title &&
+        rule->mode >= RuleMode::RangeFromStart && rule->mode <= RuleMode::RangeStartToEnd &&
+        rule->moveKind == MoveKind::Replace) {
+        check(newName->size() == name.size());  // a case change keeps the length
+    }
+    const bool plain = std::all_of(parts.begin(), parts.end(), [](const ReplacementPart& part) {
+        return part.kind == Kind::Text;
+    });
+    if (!plain || rule->mode == RuleMode::RegexReplace) {
         return 0;
     }
     if (rule->moveKind == MoveKind::Replace || rule->mode <= RuleMode::InsertFromEnd) {

@@ -61,6 +61,14 @@ PathKind pathKind(const std::u16string& path);
 // The identity of a folder; nullopt when it cannot be read.
 std::optional<FolderIdentity> folderIdentity(const std::u16string& path);
 
+// Whether the two paths name one file (a link itself, not what it names): on a file system that
+// ignores letter case, "a.JPG" and "a.jpg" do.
+bool sameFile(const std::u16string& a, const std::u16string& b);
+
+// Whether the file at `path` has exactly that name on disk, letter case included (a file system
+// that ignores case finds "a.jpg" also when the file is "a.JPG").
+bool nameStands(const std::u16string& path);
+
 struct FolderEntry {
     std::u16string name;
     // What pathKind would say of the entry, when the listing already tells (it saves a query per

@@ -107,6 +107,18 @@ std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
                           static_cast<std::uint64_t>(info.st_ino)};
 }
 
+bool sameFile(const std::u16string& a, const std::u16string& b) {
+    struct stat first;
+    struct stat second;
+    return lstat(toUtf8(a).c_str(), &first) == 0 && lstat(toUtf8(b).c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// A Linux file system keeps the name given at the last rename, whether or not it ignores case.
+bool nameStands(const std::u16string& path) {
+    return fileExists(path);
+}
+
 SystemError forEachEntry(const std::u16string& path,
                          const std::function<void(FolderEntry)>& visit) {
     DIR* folder = opendir(toUtf8(path).c_str());

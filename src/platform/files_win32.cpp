@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/files.h"
+#include "platform/path_parts.h"
 #include "platform/text.h"
 #include "platform/wide.h"
 
@@ -90,6 +91,42 @@ std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
     }
     return FolderIdentity{info.dwVolumeSerialNumber,
                           (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+namespace {
+
+std::optional<std::pair<DWORD, std::uint64_t>> fileIdentity(const std::u16string& path) {
+    const HANDLE file = CreateFileW(
+        wide(queryForm(path)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(file, &info) != 0;
+    CloseHandle(file);
+    if (!known) {
+        return std::nullopt;
+    }
+    return std::pair{info.dwVolumeSerialNumber,
+                     (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+}  // namespace
+
+bool sameFile(const std::u16string& a, const std::u16string& b) {
+    const auto first = fileIdentity(a);
+    return first && first == fileIdentity(b);
+}
+
+bool nameStands(const std::u16string& path) {
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW(wide(queryForm(path)), &entry);
+    if (search == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FindClose(search);
+    return fromWide(entry.cFileName) == namePart(path);
 }
 
 SystemError forEachEntry(const std::u16string& path,

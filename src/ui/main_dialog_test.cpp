@@ -103,6 +103,29 @@ TEST_F(MainDialog, ARuleMessageIsOwnedByTheDialog) {
     EXPECT_EQ(warnings.warnings()[0].caption, files.basePath);
 }
 
+// The second edition in the dialog: a numbering rule, and the message for a pattern that is none.
+TEST_F(MainDialog, NumbersFilesAndSaysWhenAPatternIsNoRegularExpression) {
+    folder.write(u"files/b.txt");
+    folder.write(u"files/a.txt");
+    {
+        DialogHarness dialog(files, {folder.path(u"files")});
+        dialog.setText(IDC_FIND, u"/abc");
+        dialog.setText(IDC_REPLACE, u"x");
+        dialog.command(IDOK);
+        ASSERT_EQ(warnings.warnings().size(), 1u);
+        EXPECT_EQ(warnings.warnings()[0].text, u"正規表現が不正です　");
+        EXPECT_EQ(warnings.warnings()[0].owner, dialog.window());
+        EXPECT_FALSE(dialog.ended(300ms));
+    }
+    DialogHarness dialog(files, {folder.path(u"files")});
+    dialog.setText(IDC_FIND, u"\\");
+    dialog.setText(IDC_REPLACE, u"<01>_");
+    dialog.command(IDOK);
+    EXPECT_TRUE(dialog.ended());
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/01_a.txt", u"files/02_b.txt",
+                                                           u"yolt.ini", u"yolt.log.ini"}));
+}
+
 TEST_F(MainDialog, CancelEndsWithTwo) {
     DialogHarness dialog(files);
     dialog.command(IDCANCEL);

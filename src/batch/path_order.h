@@ -1,0 +1,12 @@
+// The order in which people read the paths of a folder tree: folder by folder (a folder's own
+// files before those of its subfolders), and in each the names in natural order ("img2" before
+// "img10"). The same on every system, whatever order the folders were listed in.
+#pragma once
+
+#include <string_view>
+
+namespace yolt {
+
+bool naturalPathLess(std::u16string_view a, std::u16string_view b);
+
+}  // namespace yolt
