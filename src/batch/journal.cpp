@@ -29,14 +29,11 @@ std::u16string shownInLog(std::u16string_view path) {
 
 std::string RunJournal::bytesOf(std::size_t first, std::deque<Waiting>& waiting) {
     std::string bytes;
-    std::u16string lines;
     for (Waiting& record : waiting) {
-        lines.clear();
-        appendHeaderLine(lines, decimalName(static_cast<int>(first++)));
-        lines += record.entries;
-        const std::string encoded = LogFile::encode(lines);
-        record.size = encoded.size();
-        bytes += encoded;
+        const std::size_t start = bytes.size();
+        LogFile::appendHeader(bytes, decimalName(static_cast<int>(first++)));
+        bytes += record.entries;
+        record.size = bytes.size() - start;
     }
     return bytes;
 }
@@ -48,7 +45,7 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     std::deque<Waiting> added;
     for (const PlannedRename& rename : renames) {
         const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
-        appendEntryLines(added.emplace_back().entries, entries, ValueForm::Bare);
+        LogFile::appendEntries(added.emplace_back().entries, entries);
     }
     const std::string bytes = bytesOf(count_ + waiting_.size(), added);
     if (log_) {
@@ -102,7 +99,7 @@ bool RunJournal::writeNext(PlannedRename rename) {
     }
     Waiting next;
     const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
-    appendEntryLines(next.entries, entries, ValueForm::Bare);
+    LogFile::appendEntries(next.entries, entries);
     waiting_.push_front(std::move(next));
     damaged_ = !rewriteWaiting();
     return !damaged_ && !waiting_.empty();
@@ -139,7 +136,7 @@ bool RunJournal::finish() {
     static_cast<void>(log_->truncate(keptSize_));
     // Like the renames it describes, the log is left to the system to write out: forcing it to
     // the disk would cost a run a twentieth of its time and guard only against a power cut.
-    return log_->add(LogFile::encode(LogFile::countSection(count_, LogDirection::Forward)));
+    return log_->add(LogFile::countSection(count_, LogDirection::Forward));
 }
 
 std::optional<FileProblem> settlePendingLog(const ProgramFiles& files, Disk& disk) {
@@ -176,12 +173,12 @@ bool ErrorLog::add(const FileOutcome& outcome) {
     const std::string_view name = failureName(outcome.failure);
     const std::u16string reason(name.begin(), name.end());
     const std::u16string detail = systemErrorText(outcome.system);
-    std::u16string lines;
-    appendHeaderLine(lines, decimalName(count_));
+    std::string lines;
+    LogFile::appendHeader(lines, decimalName(count_));
     const ProfileEntry entries[] = {
         {kOldKey, oldPath}, {kNewKey, newPath}, {kReasonKey, reason}, {kDetailKey, detail}};
-    appendEntryLines(lines, std::span(entries).first(outcome.system ? 4 : 3), ValueForm::Bare);
-    if (!log_->add(LogFile::encode(lines))) {
+    LogFile::appendEntries(lines, std::span(entries).first(outcome.system ? 4 : 3));
+    if (!log_->add(lines)) {
         if (count_ == 0) {
             log_.reset();
             [[maybe_unused]] const bool removed = deleteFile(path_);  // best effort: it is empty

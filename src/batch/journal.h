@@ -62,7 +62,7 @@ class RunJournal {
   private:
     // A record written ahead: its lines after the header, which carries its number.
     struct Waiting {
-        std::u16string entries;
+        std::string entries;
         std::uint64_t size = 0;  // of the whole record in the log
     };
     // The waiting records numbered from `first` on, as the log holds them.

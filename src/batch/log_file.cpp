@@ -5,21 +5,43 @@
 
 namespace yolt {
 
-std::string LogFile::encode(std::u16string_view lines) {
-    return encodeIni(newIniEncoding(), lines);
+namespace {
+
+// Lines written as text and added to `out` in the encoding of the files this program makes, at
+// once: logs are written a record at a time, thousands of them.
+template <typename WriteLines>
+void appendLines(std::string& out, WriteLines&& writeLines) {
+    static const IniEncoding encoding = newIniEncoding();
+    thread_local std::u16string text;
+    text.clear();
+    writeLines([](std::u16string_view piece) { text += piece; });
+    appendEncoded(out, encoding, text);
 }
 
-void LogFile::appendRecord(std::u16string& out, int index, std::u16string_view oldPath,
+}  // namespace
+
+void LogFile::appendHeader(std::string& out, std::u16string_view section) {
+    appendLines(out, [&](auto write) { writeHeaderLine(write, section); });
+}
+
+void LogFile::appendEntries(std::string& out, std::span<const ProfileEntry> entries) {
+    appendLines(out, [&](auto write) { writeEntryLines(write, entries, ValueForm::Bare); });
+}
+
+void LogFile::appendRecord(std::string& out, int index, std::u16string_view oldPath,
                            std::u16string_view newPath) {
-    appendHeaderLine(out, decimalName(index));
+    appendHeader(out, decimalName(index));
     const ProfileEntry entries[] = {{kOldKey, oldPath}, {kNewKey, newPath}};
-    appendEntryLines(out, entries, ValueForm::Bare);
+    appendEntries(out, entries);
 }
 
-std::u16string LogFile::countSection(int count, LogDirection direction) {
+std::string LogFile::countSection(int count, LogDirection direction) {
     const std::u16string value = decimalName(count);
     const ProfileEntry entries[] = {{kCountName, value}, {kDirectionKey, directionName(direction)}};
-    return sectionText(kCountName, entries, ValueForm::Bare);
+    std::string bytes;
+    appendHeader(bytes, kCountName);
+    appendEntries(bytes, entries);
+    return bytes;
 }
 
 std::optional<LogFile> LogFile::replace(const std::u16string& path, std::string_view records) {

@@ -16,14 +16,14 @@ namespace yolt {
 
 class LogFile {
   public:
-    // INI lines as the log holds them.
-    static std::string encode(std::u16string_view lines);
-
-    // The lines of record number `index`.
-    static void appendRecord(std::u16string& out, int index, std::u16string_view oldPath,
+    // INI lines as the log holds them, added to `out`: a section's header, entries, and the
+    // whole of record number `index`.
+    static void appendHeader(std::string& out, std::u16string_view section);
+    static void appendEntries(std::string& out, std::span<const ProfileEntry> entries);
+    static void appendRecord(std::string& out, int index, std::u16string_view oldPath,
                              std::u16string_view newPath);
     // The count of a rename log, which follows its last record, and which way its renames go.
-    static std::u16string countSection(int count, LogDirection direction);
+    static std::string countSection(int count, LogDirection direction);
 
     // A new log holding `records` (encoded) in place of whatever is at `path`, which stays whole
     // until the new log has taken its place.

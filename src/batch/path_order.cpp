@@ -1,5 +1,8 @@
 #include "batch/path_order.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/natural_order.h"
 #include "platform/path_parts.h"
 
@@ -39,6 +42,56 @@ bool naturalPathLess(std::u16string_view a, std::u16string_view b) {
         return order < 0;
     }
     return a < b;
+}
+
+std::vector<std::size_t> naturalPathOrder(const std::vector<std::u16string_view>& paths) {
+    // Each folder gets its rank among the folders once, each name its key once: a comparison is
+    // then two numbers and two keys.
+    std::unordered_map<std::u16string_view, std::size_t> folderIndex;
+    std::vector<std::u16string_view> folders;
+    struct Item {
+        std::size_t folder = 0;
+        std::string key;
+    };
+    std::vector<Item> items;
+    items.reserve(paths.size());
+    for (const std::u16string_view path : paths) {
+        const std::u16string_view folder = folderPart(path);
+        const auto [found, added] = folderIndex.try_emplace(folder, folders.size());
+        if (added) {
+            folders.push_back(folder);
+        }
+        items.push_back({found->second, naturalKey(namePart(path))});
+    }
+    std::vector<std::size_t> folderOrder(folders.size());
+    for (std::size_t i = 0; i < folderOrder.size(); ++i) {
+        folderOrder[i] = i;
+    }
+    std::sort(folderOrder.begin(), folderOrder.end(), [&](std::size_t a, std::size_t b) {
+        const int order = compareFolders(folders[a], folders[b]);
+        return order != 0 ? order < 0 : folders[a] < folders[b];
+    });
+    std::vector<std::size_t> rank(folders.size());
+    for (std::size_t i = 0; i < folderOrder.size(); ++i) {
+        rank[folderOrder[i]] = i;
+    }
+    std::vector<std::size_t> order(paths.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    // A total order: only equal paths tie, and which of two equal paths comes first is all one.
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const Item& first = items[a];
+        const Item& second = items[b];
+        if (first.folder != second.folder) {
+            return rank[first.folder] < rank[second.folder];
+        }
+        if (const int keys = first.key.compare(second.key); keys != 0) {
+            return keys < 0;
+        }
+        return paths[a] < paths[b];
+    });
+    return order;
 }
 
 }  // namespace yolt

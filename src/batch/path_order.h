@@ -3,10 +3,16 @@
 // "img10"). The same on every system, whatever order the folders were listed in.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace yolt {
 
 bool naturalPathLess(std::u16string_view a, std::u16string_view b);
+
+// The indexes of `paths` in that order; equal paths keep theirs. Each path is taken apart once,
+// not at every comparison.
+std::vector<std::size_t> naturalPathOrder(const std::vector<std::u16string_view>& paths);
 
 }  // namespace yolt

@@ -64,11 +64,13 @@ std::vector<std::optional<RenamePlan>> planRenames(const RenameRule& rule,
     if (transform.numbers()) {
         // Numbers follow the targets in the order people read them, whatever order the walk
         // found them in, and are given before any rename: a rename that fails leaves its unused.
-        std::stable_sort(targets.begin(), targets.end(), [&](std::size_t a, std::size_t b) {
-            return naturalPathLess(paths[a].path, paths[b].path);
-        });
-        for (std::size_t number = 0; number < targets.size(); ++number) {
-            plan(targets[number], number);
+        std::vector<std::u16string_view> targetPaths;
+        for (const std::size_t target : targets) {
+            targetPaths.push_back(paths[target].path);
+        }
+        const std::vector<std::size_t> order = naturalPathOrder(targetPaths);
+        for (std::size_t number = 0; number < order.size(); ++number) {
+            plan(targets[order[number]], number);
         }
     }
     return plans;

@@ -34,6 +34,20 @@ struct Step {
     std::u16string temporary;
 };
 
+void inNaturalOrder(std::vector<CollectedPath>& entries) {
+    std::vector<std::u16string_view> paths;
+    paths.reserve(entries.size());
+    for (const CollectedPath& entry : entries) {
+        paths.push_back(entry.path);
+    }
+    std::vector<CollectedPath> sorted;
+    sorted.reserve(entries.size());
+    for (const std::size_t index : naturalPathOrder(paths)) {
+        sorted.push_back(std::move(entries[index]));
+    }
+    entries = std::move(sorted);
+}
+
 // The loop both the run and the preview go through; `logs` is null for the preview.
 class RenameLoop {
   public:
@@ -57,10 +71,7 @@ class RenameLoop {
             return;
         }
         if (request_.naturalOrder) {
-            std::stable_sort(list.entries.begin(), list.entries.end(),
-                             [](const CollectedPath& a, const CollectedPath& b) {
-                                 return naturalPathLess(a.path, b.path);
-                             });
+            inNaturalOrder(list.entries);
         }
         paths_ = &list.entries;
         std::vector<std::optional<RenamePlan>> plans = planRenames(rule_, list.entries);
@@ -117,7 +128,9 @@ class RenameLoop {
     bool renamesCaseOnly(const std::u16string& from, const std::u16string& to) {
         const std::u16string_view oldName = namePart(from);
         const std::u16string_view newName = namePart(to);
-        return oldName != newName && lowerCase(oldName) == lowerCase(newName) && disk_.exists(to) &&
+        // Case changes never change a length: most renames are told apart by it alone.
+        return oldName.size() == newName.size() && oldName != newName &&
+               lowerCase(oldName) == lowerCase(newName) && disk_.exists(to) &&
                disk_.sameFile(from, to);
     }
 

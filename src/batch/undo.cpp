@@ -161,7 +161,7 @@ class Undo {
 
     // The records written so far go to the scratch file, a chunk at a time.
     void writeReversal() {
-        written_ = written_ && scratch_->add(LogFile::encode(reversal_));
+        written_ = written_ && scratch_->add(reversal_);
         reversal_.clear();
     }
 
@@ -199,8 +199,8 @@ class Undo {
     bool written_ = true;  // every record so far is in the scratch file
     // The records of the reversal not yet written: they matter only once the reversal is whole,
     // so they go to the scratch file in chunks.
-    static constexpr std::size_t kChunk = 32 * 1024;
-    std::u16string reversal_;
+    static constexpr std::size_t kChunk = 64 * 1024;
+    std::string reversal_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // ordered by their code units, so that no two different names tie. The same on every system.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace yolt {
@@ -13,5 +14,10 @@ int naturalCompare(std::u16string_view a, std::u16string_view b);
 inline bool naturalLess(std::u16string_view a, std::u16string_view b) {
     return naturalCompare(a, b) < 0;
 }
+
+// A key for sorting many names, as bytes to compare as plain bytes (std::string's compare): keys
+// compare as their names do in natural order, but for the final tie (names equal but for leading
+// zeros or the case of ASCII letters), which the caller breaks by the names' code units.
+std::string naturalKey(std::u16string_view name);
 
 }  // namespace yolt

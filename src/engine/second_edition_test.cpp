@@ -140,6 +140,15 @@ TEST(NaturalOrder, DigitRunsByValueLettersWithoutCaseTiesByCodeUnits) {
         EXPECT_FALSE(naturalLess(sorted[i + 1], sorted[i]));
     }
     EXPECT_EQ(naturalCompare(u"x", u"x"), 0);
+    // Keys for sorting many names say the same, but for the final tie of the code units.
+    for (const std::u16string& a : sorted) {
+        for (const std::u16string& b : sorted) {
+            const int keys = naturalKey(a).compare(naturalKey(b));
+            const int order = keys != 0 ? keys : a.compare(b);
+            EXPECT_EQ((order > 0) - (order < 0), naturalCompare(a, b))
+                << shown(a) << " " << shown(b);
+        }
+    }
 }
 
 TEST(LetterCase, NeverChangesALength) {

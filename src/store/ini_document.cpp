@@ -187,26 +187,12 @@ IniLineParts splitIniLine(std::u16string_view line) {
     return {Kind::Entry, trim(line.substr(0, equals)), unquote(trim(line.substr(equals + 1)))};
 }
 
-void appendHeaderLine(std::u16string& out, std::u16string_view section) {
-    out += u'[';
-    out += section;
-    out += u"]\r\n";
-}
-
-void appendEntryLines(std::u16string& out, std::span<const ProfileEntry> entries, ValueForm form) {
-    for (const ProfileEntry& entry : entries) {
-        out += entry.key;
-        out += u'=';
-        out += storedForm(entry.value, form);
-        out += u"\r\n";
-    }
-}
-
 std::u16string sectionText(std::u16string_view section, std::span<const ProfileEntry> entries,
                            ValueForm form) {
     std::u16string text;
-    appendHeaderLine(text, section);
-    appendEntryLines(text, entries, form);
+    const auto write = [&](std::u16string_view piece) { text += piece; };
+    writeHeaderLine(write, section);
+    writeEntryLines(write, entries, form);
     return text;
 }
 

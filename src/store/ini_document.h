@@ -95,12 +95,30 @@ std::optional<IniEdit> removeKey(const IniDocument& document, std::u16string_vie
                                  std::u16string_view key);
 std::optional<IniEdit> removeSection(const IniDocument& document, std::u16string_view section);
 
-// The lines of a new section holding the entries, "[section]" and "key=value", each with CRLF:
-// the one form in which this program writes INI lines, the logs' included.
+// The lines of a section, "[section]" and "key=value", each with CRLF, handed piece by piece to
+// `write` (which takes UTF-16 text: it may keep it, or encode it at once): the one form in which
+// this program writes INI lines, the settings' and the logs' alike.
+template <typename Write>
+void writeHeaderLine(Write&& write, std::u16string_view section) {
+    write(u"[");
+    write(section);
+    write(u"]\r\n");
+}
+
+template <typename Write>
+void writeEntryLines(Write&& write, std::span<const ProfileEntry> entries, ValueForm form) {
+    for (const ProfileEntry& entry : entries) {
+        const bool quoted = isStoredQuoted(entry.value, form);
+        write(entry.key);
+        write(quoted ? u"=\"" : u"=");
+        write(entry.value);
+        write(quoted ? u"\"\r\n" : u"\r\n");
+    }
+}
+
+// The lines of a new section holding the entries, as text.
 std::u16string sectionText(std::u16string_view section, std::span<const ProfileEntry> entries,
                            ValueForm form);
-void appendHeaderLine(std::u16string& out, std::u16string_view section);
-void appendEntryLines(std::u16string& out, std::span<const ProfileEntry> entries, ValueForm form);
 
 // One line of INI text taken apart.
 struct IniLineParts {

@@ -99,7 +99,17 @@ std::string_view byteOrderMark(IniEncoding encoding) {
 }
 
 std::string encodeIni(IniEncoding encoding, std::u16string_view text) {
-    return encoding == IniEncoding::Utf16Le ? toUtf16Le(text) : toUtf8(text);
+    std::string bytes;
+    appendEncoded(bytes, encoding, text);
+    return bytes;
+}
+
+void appendEncoded(std::string& out, IniEncoding encoding, std::u16string_view text) {
+    if (encoding == IniEncoding::Utf16Le) {
+        out += toUtf16Le(text);
+    } else {
+        appendUtf8(out, text);
+    }
 }
 
 }  // namespace yolt

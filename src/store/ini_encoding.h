@@ -38,5 +38,6 @@ std::string_view byteOrderMark(IniEncoding encoding);
 
 // The text's bytes in `encoding`, without the byte-order mark. Not for Legacy.
 std::string encodeIni(IniEncoding encoding, std::u16string_view text);
+void appendEncoded(std::string& out, IniEncoding encoding, std::u16string_view text);
 
 }  // namespace yolt
