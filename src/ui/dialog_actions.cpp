@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/message_box.h"
 #include "ui/resource.h"
+#include "ui/run_texts.h"
 #include "ui/shell_open.h"
 
 namespace yolt {
@@ -74,8 +75,9 @@ void refillHistoryLists(HWND dialog, const DialogSession& session) {
     }
 }
 
-// A run of the two texts; the dialog ends when it renamed something and nothing failed.
-void run(HWND dialog, DialogSession& session, const std::u16string& search,
+// A run of the two texts; the dialog ends when it renamed something and nothing failed. True
+// when it ran and the dialog stays open.
+bool run(HWND dialog, DialogSession& session, const std::u16string& search,
          const std::u16string& replace) {
     const RunResult result = [&] {
         const BusyCursor busy;
@@ -84,7 +86,7 @@ void run(HWND dialog, DialogSession& session, const std::u16string& search,
     if (result.ruleError) {
         // The rule language's messages are the dialog's own.
         showWarning(dialog, session.files.basePath, ruleMessageText(result.ruleError->message));
-        return;
+        return false;
     }
     if (result.renamed > 0) {
         // The dialog has no message for a settings file it cannot write; the run is done and
@@ -94,9 +96,12 @@ void run(HWND dialog, DialogSession& session, const std::u16string& search,
     showResult(dialog, session, result);
     if (result.succeeded()) {
         EndDialog(dialog, IDOK);
-    } else if (result.renamed > 0) {
+        return false;
+    }
+    if (result.renamed > 0) {
         refillHistoryLists(dialog, session);
     }
+    return true;
 }
 
 }  // namespace
@@ -125,25 +130,17 @@ void initLogButtons(HWND dialog, const DialogSession& session) {
     }
 }
 
-void okCommand(HWND dialog, DialogSession& session) {
-    std::u16string search = controlText(dialog, IDC_FIND);
-    std::u16string replace = controlText(dialog, IDC_REPLACE);
-    const int selected = selectedCandidate(dialog);
-    if (search.empty() && replace.empty() && selected >= 0) {
-        search = slot(session, selected).search;
-        replace = slot(session, selected).replace;
-    }
-    if (!session.paths.empty() && (!search.empty() || !replace.empty())) {
-        run(dialog, session, search, replace);
-    }
+bool okCommand(HWND dialog, DialogSession& session) {
+    const std::optional<RunTexts> texts = textsForOk(dialog, session.candidates);
+    return texts && !session.paths.empty() && run(dialog, session, texts->search, texts->replace);
 }
 
-void runCandidate(HWND dialog, DialogSession& session, int index) {
+bool runCandidate(HWND dialog, DialogSession& session, int index) {
     if (!isCandidateIndex(index) || session.paths.empty() || slot(session, index).empty()) {
-        return;
+        return false;
     }
     const Candidate candidate = slot(session, index);
-    run(dialog, session, candidate.search, candidate.replace);
+    return run(dialog, session, candidate.search, candidate.replace);
 }
 
 void undoCommand(HWND dialog, DialogSession& session) {

@@ -16,9 +16,10 @@ void loadTables(HWND dialog, DialogSession& session);
 void initLogButtons(HWND dialog, const DialogSession& session);
 
 // OK: the typed texts (or, when both are empty, the selected candidate's) are run.
-void okCommand(HWND dialog, DialogSession& session);
 // A double-click on a candidate, or its digit typed in the list: runs that slot.
-void runCandidate(HWND dialog, DialogSession& session, int index);
+// Both return true when they ran and the dialog stays open: the files are not as they were.
+bool okCommand(HWND dialog, DialogSession& session);
+bool runCandidate(HWND dialog, DialogSession& session, int index);
 
 void undoCommand(HWND dialog, DialogSession& session);
 void showLog(HWND dialog, const DialogSession& session);

@@ -1,13 +1,15 @@
 // What the main dialog works with while it is open: the program's files, the paths it was started
-// with, and the two tables it shows. The dialog keeps it as its own window data.
+// with, the two tables it shows and its live preview. The dialog keeps it as its own window data.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "settings/candidates.h"
 #include "settings/history.h"
 #include "store/program_files.h"
+#include "ui/live_preview.h"
 
 namespace yolt {
 
@@ -16,6 +18,7 @@ struct DialogSession {
     std::vector<std::u16string> paths;  // the files and folders to process; may be none
     CandidateTable candidates;
     HistoryTable history;
+    std::unique_ptr<LivePreview> preview;  // while the dialog is open with paths
 };
 
 }  // namespace yolt

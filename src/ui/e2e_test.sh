@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # yolt.exe as a user runs it: started under Wine with a folder as its argument, texts typed with
-# real key events, Enter pressed; then a candidate registered and run with its digit key.
+# real key events, Enter pressed; then a candidate registered and run with its digit key. The
+# preview window stands open beside the dialog all along, and the keys still go to the dialog.
 # Needs an X display (scripts/test provides Xvfb). Usage: e2e_test.sh path/to/yolt.exe
 set -euo pipefail
 exe=$1
@@ -26,6 +27,8 @@ start() {
     pid=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Yolt' | head -n 1)
     [ -n "$window" ] || fail "the dialog did not open"
+    timeout 30 xdotool search --sync --onlyvisible --name '^変換プレビュー$' >/dev/null ||
+        fail "the preview did not open"
     sleep 1
     xdotool windowfocus --sync "$window"
 }

@@ -4,12 +4,31 @@
 #include "ui/controls.h"
 #include "ui/dialog_actions.h"
 #include "ui/resource.h"
+#include "ui/run_texts.h"
 
 namespace yolt {
 namespace {
 
 DialogSession& sessionOf(HWND dialog) {
     return *reinterpret_cast<DialogSession*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
+
+// The preview, once the dialog has opened with paths; null otherwise.
+LivePreview* previewOf(HWND dialog) {
+    auto* session = reinterpret_cast<DialogSession*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    return session == nullptr ? nullptr : session->preview.get();
+}
+
+void textsChanged(HWND dialog) {
+    if (LivePreview* preview = previewOf(dialog)) {
+        preview->textsChanged();
+    }
+}
+
+void filesChanged(HWND dialog) {
+    if (LivePreview* preview = previewOf(dialog)) {
+        preview->filesChanged();
+    }
 }
 
 void centre(HWND dialog) {
@@ -31,12 +50,22 @@ void initMainDialog(HWND dialog, DialogSession& session) {
     initLogButtons(dialog, session);
 }
 
-// WM_COMMAND: true for the commands the dialog handles.
+// With paths, a preview beside the dialog; placed once the dialog has its place.
+void openPreview(HWND dialog, DialogSession& session) {
+    if (!session.paths.empty()) {
+        session.preview = std::make_unique<LivePreview>(dialog, session.files, session.paths);
+    }
+}
+
+// WM_COMMAND: true for the commands the dialog handles. The preview follows whatever changes the
+// texts OK would run, or the files.
 bool command(HWND dialog, int id, int notification) {
     DialogSession& session = sessionOf(dialog);
     switch (id) {
         case IDOK:
-            okCommand(dialog, session);
+            if (okCommand(dialog, session)) {
+                filesChanged(dialog);
+            }
             return true;
         case IDCANCEL:
             EndDialog(dialog, IDCANCEL);
@@ -44,13 +73,22 @@ bool command(HWND dialog, int id, int notification) {
         case IDC_CANDIDATES:
             if (notification == LBN_DBLCLK) {
                 const int index = listSelection(dialog, IDC_CANDIDATES);
-                if (index != LB_ERR) {
-                    runCandidate(dialog, session, index);
+                if (index != LB_ERR && runCandidate(dialog, session, index)) {
+                    filesChanged(dialog);
                 }
+            } else if (notification == LBN_SELCHANGE) {
+                textsChanged(dialog);
             }
             return true;
+        case IDC_FIND:
+        case IDC_REPLACE:
+            if (notification == CBN_EDITCHANGE || notification == CBN_SELCHANGE) {
+                textsChanged(dialog);
+            }
+            return false;
         case IDC_CLEAR_HISTORY:
             clearHistoryCommand(dialog, session);
+            textsChanged(dialog);
             return true;
         case IDC_SHOW_LOG:
             showLog(dialog, session);
@@ -60,15 +98,19 @@ bool command(HWND dialog, int id, int notification) {
             return true;
         case IDC_UNDO:
             undoCommand(dialog, session);
+            filesChanged(dialog);
             return true;
         case IDC_EDIT_CANDIDATE:
             editCandidateCommand(dialog, session);
+            textsChanged(dialog);
             return true;
         case IDC_REGISTER_CANDIDATE:
             registerCandidateCommand(dialog, session);
+            textsChanged(dialog);
             return true;
         case IDC_DELETE_CANDIDATE:
             deleteCandidateCommand(dialog, session);
+            textsChanged(dialog);
             return true;
         default:
             return false;
@@ -89,11 +131,29 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             initMainDialog(dialog, sessionOf(dialog));
             setWindowIcon(dialog);
             centre(dialog);
+            openPreview(dialog, sessionOf(dialog));
             return 0;
         case WM_COMMAND:
             return command(dialog, LOWORD(wParam), HIWORD(wParam)) ? 1 : 0;
         case WM_RUN_CANDIDATE:
-            runCandidate(dialog, sessionOf(dialog), static_cast<int>(wParam) - '0');
+            if (runCandidate(dialog, sessionOf(dialog), static_cast<int>(wParam) - '0')) {
+                filesChanged(dialog);
+            }
+            return 0;
+        case WM_TIMER:
+            if (LivePreview* preview = previewOf(dialog);
+                preview && wParam == LivePreview::kTimer) {
+                preview->refresh(textsForOk(dialog, sessionOf(dialog).candidates));
+            }
+            return 0;
+        case WM_SYSCOMMAND: {
+            LivePreview* preview = previewOf(dialog);
+            return preview != nullptr && preview->systemCommand(wParam) ? 1 : 0;
+        }
+        case WM_DESTROY:
+            if (previewOf(dialog) != nullptr) {
+                sessionOf(dialog).preview.reset();
+            }
             return 0;
         default:
             return 0;

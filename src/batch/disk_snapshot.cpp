@@ -1,0 +1,140 @@
+#include "batch/disk_snapshot.h"
+
+#include "batch/file_list.h"
+#include "batch/own_files.h"
+#include "platform/name_identity.h"
+#include "platform/path_parts.h"
+
+namespace yolt {
+
+// Passes every question on to the disk and keeps the answer.
+class DiskSnapshot::Recorder : public Disk {
+  public:
+    Recorder(Disk& disk, DiskSnapshot& snapshot) : disk_(disk), snapshot_(snapshot) {}
+
+    PathKind kind(const std::u16string& path) override {
+        const PathKind kind = disk_.kind(path);
+        snapshot_.kinds_[path] = kind;
+        return kind;
+    }
+
+    // Every entry is kept, also those the walk passes over once its list is full.
+    SystemError list(const std::u16string& folder,
+                     const std::function<void(FolderEntry)>& visit) override {
+        Listing& listing = snapshot_.listings_[folder];
+        listing.entries.clear();
+        listing.error = disk_.list(folder, [&](FolderEntry entry) {
+            listing.entries.push_back(entry);
+            snapshot_.noteName(childPath(folder, entry.name));
+            visit(std::move(entry));
+        });
+        return listing.error;
+    }
+
+    std::optional<FolderIdentity> identity(const std::u16string& folder) override {
+        const auto known = snapshot_.identities_.find(folder);
+        if (known != snapshot_.identities_.end()) {
+            return known->second;
+        }
+        return snapshot_.identities_[folder] = disk_.identity(folder);
+    }
+
+    bool exists(const std::u16string& path) override { return disk_.exists(path); }
+    std::u16string nameKey(std::u16string_view name) override { return disk_.nameKey(name); }
+    bool sameFile(const std::u16string& a, const std::u16string& b) override {
+        return disk_.sameFile(a, b);
+    }
+    bool nameStands(const std::u16string& path) override { return disk_.nameStands(path); }
+
+    RenameStatus rename(const std::u16string&, const std::u16string&) override {
+        return {Failure::RenameFailed, {}};
+    }
+
+  private:
+    Disk& disk_;
+    DiskSnapshot& snapshot_;
+};
+
+DiskSnapshot DiskSnapshot::take(const std::vector<std::u16string>& paths, const ProgramFiles& files,
+                                Disk& disk) {
+    DiskSnapshot snapshot;
+    Recorder recorder(disk, snapshot);
+    const OwnFiles own(files, recorder);
+    FileList list;
+    for (const std::u16string& path : paths) {
+        collectFiles(recorder, own, path, list);
+    }
+    // A new name is taken or free by what else its folder holds.
+    for (const std::u16string& path : paths) {
+        const auto kind = snapshot.kinds_.find(path);
+        if (kind == snapshot.kinds_.end() || kind->second == PathKind::Missing) {
+            continue;
+        }
+        snapshot.noteName(path);
+        const std::u16string folder(folderPart(path));
+        if (kind->second == PathKind::File && !folder.empty() &&
+            !snapshot.listings_.contains(folder)) {
+            static_cast<void>(recorder.list(folder, [](const FolderEntry&) {}));
+        }
+    }
+    // The preview tells files apart by their folder's identity.
+    for (const CollectedPath& entry : list.entries) {
+        static_cast<void>(recorder.identity(std::u16string(folderPart(entry.path))));
+    }
+    return snapshot;
+}
+
+void DiskSnapshot::noteName(const std::u16string& path) {
+    names_[std::u16string(folderPart(path))].insert(nameIdentity(namePart(path)));
+}
+
+PathKind DiskSnapshot::kind(const std::u16string& path) {
+    const auto known = kinds_.find(path);
+    if (known != kinds_.end()) {
+        return known->second;
+    }
+    return exists(path) ? PathKind::File : PathKind::Missing;
+}
+
+SystemError DiskSnapshot::list(const std::u16string& folder,
+                               const std::function<void(FolderEntry)>& visit) {
+    const auto listed = listings_.find(folder);
+    if (listed == listings_.end()) {
+        return {};
+    }
+    for (const FolderEntry& entry : listed->second.entries) {
+        visit(entry);
+    }
+    return listed->second.error;
+}
+
+std::optional<FolderIdentity> DiskSnapshot::identity(const std::u16string& folder) {
+    const auto known = identities_.find(folder);
+    return known == identities_.end() ? std::nullopt : known->second;
+}
+
+// A preview asks about one folder again and again: it is looked up once.
+bool DiskSnapshot::exists(const std::u16string& path) {
+    const std::u16string_view folder = folderPart(path);
+    if (!lastNames_ || folder != lastFolder_) {
+        const auto found = names_.find(std::u16string(folder));
+        lastFolder_ = folder;
+        lastNames_ = found == names_.end() ? nullptr : &found->second;
+    }
+    return lastNames_ != nullptr && lastNames_->contains(nameIdentity(namePart(path)));
+}
+
+std::u16string DiskSnapshot::nameKey(std::u16string_view name) {
+    return nameIdentity(name);
+}
+
+bool DiskSnapshot::sameFile(const std::u16string& a, const std::u16string& b) {
+    return exists(a) && folderPart(a) == folderPart(b) &&
+           nameIdentity(namePart(a)) == nameIdentity(namePart(b));
+}
+
+RenameStatus DiskSnapshot::rename(const std::u16string&, const std::u16string&) {
+    return {Failure::RenameFailed, {}};
+}
+
+}  // namespace yolt

@@ -1,0 +1,55 @@
+// The dialog's live preview: what OK would do with the texts as they stand, shown in a window
+// beside the dialog a short pause after they change. The files are listed from the disk once, when
+// first needed, and afresh after a run or an undo; each refresh plans the run again over that
+// listing. Nothing is ever renamed. The dialog's system menu item "プレビュー" shows or hides the
+// window, and the settings file remembers which.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/disk_snapshot.h"
+#include "store/program_files.h"
+#include "ui/preview_window.h"
+#include "ui/run_texts.h"
+
+namespace yolt {
+
+class LivePreview {
+  public:
+    // The dialog's timer and system menu item that belong to the preview.
+    static constexpr UINT_PTR kTimer = 0x5950;
+    static constexpr UINT kMenuItem = 0x0100;  // a multiple of 16, below the system's own
+
+    // Adds the menu item to `dialog` and opens the window unless the settings file says hidden.
+    LivePreview(HWND dialog, ProgramFiles files, std::vector<std::u16string> paths);
+    ~LivePreview();
+    LivePreview(const LivePreview&) = delete;
+    LivePreview& operator=(const LivePreview&) = delete;
+
+    HWND window() const { return window_.handle(); }
+
+    // The texts are being typed: refreshes once they rest.
+    void textsChanged();
+    // A run or an undo may have renamed files: lists them afresh and refreshes.
+    void filesChanged();
+    // kTimer has elapsed: shows the preview of `texts`, the texts OK would run now.
+    void refresh(const std::optional<RunTexts>& texts);
+    // WM_SYSCOMMAND: true when `command` is the menu item, which then shows or hides the window.
+    bool systemCommand(WPARAM command);
+
+  private:
+    void setShown(bool shown);
+    void schedule(UINT delay);
+
+    HWND dialog_;
+    ProgramFiles files_;
+    std::vector<std::u16string> paths_;
+    PreviewWindow window_;
+    std::optional<DiskSnapshot> snapshot_;
+};
+
+}  // namespace yolt

@@ -1,0 +1,39 @@
+// What the preview window says, from a preview's result: the cells of its rows and its status
+// line. Japanese, as the dialog.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/run_result.h"
+#include "ui/run_texts.h"
+
+namespace yolt {
+
+enum class PreviewColumn { OldName, NewName, Reason, Folder };
+inline constexpr int kPreviewColumnCount = 4;
+
+std::u16string_view previewColumnTitle(PreviewColumn column);
+
+// The folder the preview shows the rows' folders from: the one above the deepest folder that holds
+// every row, so that each row names at least the folder it is in. "" when they share no folder.
+std::u16string previewFolderBase(const std::vector<FileOutcome>& rows);
+
+// A folder that could not be listed has its own name as the old one and no new one. The folder
+// is shown from `base` down.
+std::u16string previewCell(const FileOutcome& outcome, PreviewColumn column,
+                           std::u16string_view base);
+// The same into `cell`, whose room is used again: thousands of cells cost no allocation each.
+void writePreviewCell(const FileOutcome& outcome, PreviewColumn column, std::u16string_view base,
+                      std::u16string& cell);
+
+// How many files the run would rename, how many would fail and how many it leaves alone; or,
+// when it would not start, the message it would show and why.
+std::u16string previewStatus(const RunResult& result, const RunTexts& texts);
+
+inline constexpr std::u16string_view kNoTextsStatus =
+    u"文字列を入力すると、変換後の名前がここに表示されます";
+inline constexpr std::u16string_view kListingStatus = u"ファイルを読み込んでいます…";
+
+}  // namespace yolt
