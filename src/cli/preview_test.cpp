@@ -120,7 +120,8 @@ std::vector<FolderCase> folderCases() {
                      std::u16string(20, u'X'),
                      1,
                      {u"d/" + longName}});
-    cases.push_back({"PathTooLong", {deep + u"/abc"}, {u"d"}, u"abc", u"X", 1, {deep + u"/abc"}});
+    // Paths have no limit of their own on Linux: only each name has.
+    cases.push_back({"LongPath", {deep + u"/abc"}, {u"d"}, u"abc", u"X", 0, {deep + u"/X"}});
     cases.push_back(
         {"LineBreak", {u"d/ab\nc", u"d/abc"}, {u"d"}, u"a", u"x", 1, {u"d/ab\nc", u"d/xbc"}});
     const std::u16string odd = toUtf16("abc\xFF\xFE ");
