@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,7 +21,11 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr int kFiles = 1500;
+// As many as make a kill land among the renames; YOLT_FAULT_FILES asks for more (20000, say).
+const int kFiles = [] {
+    const char* asked = std::getenv("YOLT_FAULT_FILES");
+    return asked != nullptr ? std::max(100, std::atoi(asked)) : 1500;
+}();
 
 std::u16string original(int i) {
     return u"d/photo_abc_" + toUtf16(std::to_string(1000 + i)) + u".jpg";
@@ -125,7 +130,7 @@ class Faults : public ::testing::Test {
 // However a run ends, the next undo puts back every file it renamed, calls no file it never
 // touched a failure, and undoing again redoes exactly what it did.
 TEST_F(Faults, ARunKilledAtAnyMomentIsUndoneWhole) {
-    std::uniform_int_distribution<int> delay(0, 30);
+    std::uniform_int_distribution<int> delay(0, 30 * kFiles / 1500);
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         const std::string previousLog = state.read(u"yolt.log.ini");
@@ -158,7 +163,7 @@ TEST_F(Faults, ARunKilledAtAnyMomentIsUndoneWhole) {
 }
 
 TEST_F(Faults, AnUndoKilledAtAnyMomentIsFinishedByTheNextOne) {
-    std::uniform_int_distribution<int> delay(0, 20);
+    std::uniform_int_distribution<int> delay(0, 20 * kFiles / 1500);
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);

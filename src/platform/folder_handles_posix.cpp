@@ -46,6 +46,9 @@ struct FolderHandles::Open {
     std::unordered_map<std::string, FolderIdentity> listed;  // the folders the walk saw
     std::uint64_t clock = 0;
     bool replaced = false;  // the last folder asked for was not the one listed
+    // The folder of the last rename, as its path spelled it: a run renames folder by folder.
+    std::u16string lastFolder;
+    int lastFd = -1;
 
     ~Open() {
         for (const auto& [key, handle] : handles) {
@@ -59,6 +62,10 @@ struct FolderHandles::Open {
             if (handle->second.used < oldest->second.used) {
                 oldest = handle;
             }
+        }
+        if (oldest->second.fd == lastFd) {
+            lastFd = -1;
+            lastFolder.clear();
         }
         ::close(oldest->second.fd);
         handles.erase(oldest);
@@ -119,14 +126,20 @@ RenameResult FolderHandles::rename(const std::u16string& from, const std::u16str
     if (from == to) {
         return renameFile(from, to);
     }
-    const int source = open_->folder(folderKey(folderPart(from)));
+    const std::u16string_view sourceFolder = folderPart(from);
+    int source = open_->lastFd;
+    if (source < 0 || sourceFolder != open_->lastFolder) {
+        source = open_->folder(folderKey(sourceFolder));
+        open_->lastFd = source;
+        open_->lastFolder = source < 0 ? std::u16string() : std::u16string(sourceFolder);
+    }
     if (source < 0) {
         return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,
                 lastSystemError()};
     }
     const std::u16string_view targetFolder = folderPart(to);
     const int target =
-        targetFolder == folderPart(from) ? source : open_->folder(folderKey(targetFolder));
+        targetFolder == sourceFolder ? source : open_->folder(folderKey(targetFolder));
     if (target < 0) {
         return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,
                 lastSystemError()};
