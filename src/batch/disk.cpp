@@ -3,7 +3,7 @@
 namespace yolt {
 
 RenameStatus RealDisk::rename(const std::u16string& from, const std::u16string& to) {
-    const RenameResult result = renameFile(from, to);
+    const RenameResult result = folders_.rename(from, to);
     switch (result.error) {
         case RenameError::None:
             return {};
@@ -13,6 +13,8 @@ RenameStatus RealDisk::rename(const std::u16string& from, const std::u16string& 
             return {Failure::Missing, {}};
         case RenameError::NameTooLong:
             return {Failure::NameTooLong, {}};
+        case RenameError::FolderReplaced:
+            return {Failure::FolderReplaced, {}};
         case RenameError::Other:
             break;
     }

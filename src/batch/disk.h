@@ -11,6 +11,7 @@
 #include "batch/failure.h"
 #include "batch/rename_overlay.h"
 #include "platform/files.h"
+#include "platform/folder_handles.h"
 #include "platform/name_identity.h"
 
 namespace yolt {
@@ -35,15 +36,17 @@ class Disk {
     virtual RenameStatus rename(const std::u16string& from, const std::u16string& to) = 0;
 };
 
+// The platform's file system; the folders a run lists and renames in are held open by it (see
+// platform/folder_handles.h).
 class RealDisk : public Disk {
   public:
     PathKind kind(const std::u16string& path) override { return pathKind(path); }
     SystemError list(const std::u16string& folder,
                      const std::function<void(FolderEntry)>& visit) override {
-        return forEachEntry(folder, visit);
+        return folders_.list(folder, visit);
     }
     std::optional<FolderIdentity> identity(const std::u16string& folder) override {
-        return folderIdentity(folder);
+        return folders_.identity(folder);
     }
     bool exists(const std::u16string& path) override { return fileExists(path); }
     std::u16string nameKey(std::u16string_view name) override { return nameIdentity(name); }
@@ -52,6 +55,9 @@ class RealDisk : public Disk {
     }
     bool nameStands(const std::u16string& path) override { return yolt::nameStands(path); }
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
+
+  private:
+    FolderHandles folders_;
 };
 
 // Reads the disk it wraps; renames only in its overlay.

@@ -32,6 +32,8 @@ std::string_view failureName(Failure failure) {
             return "rename_failed";
         case Failure::InvalidRecord:
             return "invalid_record";
+        case Failure::FolderReplaced:
+            return "folder_replaced";
     }
     return "rename_failed";
 }

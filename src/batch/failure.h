@@ -13,8 +13,8 @@ enum class Failure {
     TakenByEarlier,    // an earlier file of the same run was renamed to that name
     AlreadyRenamed,    // the file was renamed away earlier in the run (it was given twice)
     Missing,           // the file is gone
-    PathTooLong,       // the old or the new path is longer than kMaxTextLength
-    NameTooLong,       // the new name is longer than kMaxTextLength or the file system allows
+    PathTooLong,       // the old or the new path is longer than the system takes
+    NameTooLong,       // the new name is longer than the file system allows
     InvalidName,       // "", "." or "..": the name would leave the folder
     NotLoggable,       // a line break (or a character the log cannot hold) in a path
     OwnFile,           // the name is one of the program's own files
@@ -22,6 +22,7 @@ enum class Failure {
     LogWriteFailed,    // the rename could not be logged, so it was not made
     RenameFailed,      // the system refused for another reason (access, a file in use)
     InvalidRecord,     // an undo's log record names no file a rename can take (a NUL in a path)
+    FolderReplaced,    // the folder was swapped for another (a link) since the run listed it
 };
 
 // What became of one rename: the failure, and the system's own reason where the failure's word

@@ -80,7 +80,9 @@ class Walk {
 void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list,
                   const std::function<bool()>& stopRequested) {
     // Room for the largest batch at once: growing the list would copy it again and again.
-    list.entries.reserve(kMaxFiles);
+    if (list.limit && list.entries.capacity() < *list.limit) {
+        list.entries.reserve(*list.limit);
+    }
     Walk(disk, own, list, stopRequested).start(path);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace yolt {
 class Disk;
 class OwnFiles;
 
-// A run refuses this many files or more: 4999 is the largest batch.
+// The dialog refuses a run of this many files or more: 4999 is its largest batch. The command
+// line has no limit.
 inline constexpr std::size_t kMaxFiles = 5000;
 
 struct CollectedPath {
@@ -25,8 +27,9 @@ struct CollectedPath {
 struct FileList {
     std::vector<CollectedPath> entries;  // in walk order
     std::size_t fileCount = 0;
-    bool stopped = false;  // the walk was stopped on request before it was done
-    bool full() const { return fileCount >= kMaxFiles; }
+    std::optional<std::size_t> limit;  // files the list may not reach; nullopt: none
+    bool stopped = false;              // the walk was stopped on request before it was done
+    bool full() const { return limit && fileCount >= *limit; }
 };
 
 // Adds `path` if it is a file, or every file under it if it is a folder (depth first, in the
@@ -34,8 +37,8 @@ struct FileList {
 // folder on the way that cannot be listed. A folder that is already being walked further up (a
 // link loop) is not entered again, and the program's own files are left out. Child paths are the
 // folder path, a separator and the name, so a folder given with a trailing separator yields
-// doubled separators. Paths are never shortened. Stops once the list holds kMaxFiles files, or
-// when `stopRequested` (asked for each entry) says so.
+// doubled separators. Paths are never shortened. Stops once the list reaches its limit, or when
+// `stopRequested` (asked for each entry) says so.
 void collectFiles(Disk& disk, const OwnFiles& own, const std::u16string& path, FileList& list,
                   const std::function<bool()>& stopRequested = {});
 

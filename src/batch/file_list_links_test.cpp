@@ -5,6 +5,9 @@
 #include "batch/disk.h"
 #include "batch/file_list.h"
 #include "batch/own_files.h"
+#include "batch/rename_run.h"
+#include "batch/testing_disk.h"
+#include "platform/text.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -30,6 +33,41 @@ TEST(CollectFiles, CutsLinkLoopsButFollowsOtherLinksToFolders) {
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths, (std::vector<std::u16string>{folder.path(u"walk/a.txt"),
                                                   folder.path(u"walk/side/b.txt")}));
+}
+
+// A subfolder swapped for a link to a folder outside the given paths while the run works: no file
+// outside is renamed. The folder's files are renamed where the walk found them, or not at all.
+TEST(CollectFiles, AFolderSwappedForALinkMidRunLeadsNoRenameOutside) {
+    TempFolder folder;
+    for (int i = 0; i < 300; ++i) {
+        const std::u16string number = std::u16string(1, static_cast<char16_t>(u'0' + i / 100)) +
+                                      static_cast<char16_t>(u'0' + i / 10 % 10) +
+                                      static_cast<char16_t>(u'0' + i % 10);
+        folder.write(u"given/sub/abc" + number);
+        folder.write(u"outside/abc" + number);
+    }
+    folder.write(u"given/abc");
+    FaultyDisk disk;
+    bool swapped = false;
+    disk.beforeRename = [&](const std::u16string&) {
+        if (!swapped) {
+            swapped = true;
+            fs::rename(nativePath(folder.path(u"given/sub")), nativePath(folder.path(u"moved")));
+            fs::create_directory_symlink(nativePath(folder.path(u"outside")),
+                                         nativePath(folder.path(u"given/sub")));
+        }
+    };
+    const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
+    const RunResult result =
+        runRename({u"abc", u"X", {folder.path(u"given")}, files, {}, true, std::nullopt}, disk);
+    EXPECT_TRUE(swapped);
+    for (const std::u16string& name : folder.files()) {
+        EXPECT_FALSE(name.starts_with(u"outside/X")) << toUtf8(name);
+    }
+    for (const FileOutcome& outcome : result.outcomes) {
+        EXPECT_TRUE(outcome.renamed() || outcome.failure == Failure::FolderReplaced)
+            << failureName(outcome.failure);
+    }
 }
 
 }  // namespace

@@ -67,9 +67,15 @@ TEST(CollectFiles, StopsAtTheFileLimit) {
                      std::u16string(1, static_cast<char16_t>(u'a' + i / 10 % 26)) +
                      std::u16string(1, static_cast<char16_t>(u'a' + i / 260)));
     }
-    const FileList list = collected({folder.path(), folder.path()});
+    FileList list;
+    list.limit = kMaxFiles;
+    RealDisk disk;
+    for (const std::u16string& path : {folder.path(), folder.path()}) {
+        collectFiles(disk, OwnFiles(), path, list);
+    }
     EXPECT_TRUE(list.full());
     EXPECT_EQ(list.entries.size(), kMaxFiles);
+    EXPECT_EQ(collected({folder.path(), folder.path()}).entries.size(), 2 * (kMaxFiles + 3));
 }
 
 }  // namespace

@@ -27,11 +27,6 @@ std::optional<int> recordIndex(std::u16string_view name) {
     return value;
 }
 
-// A value as the platform's 260-unit buffer gives it.
-std::u16string bufferValue(std::u16string_view value) {
-    return std::u16string(value.substr(0, kMaxTextLength));
-}
-
 LogDirection directionFrom(std::u16string_view value) {
     for (const LogDirection direction : {LogDirection::Forward, LogDirection::Back}) {
         if (sameName(value, directionName(direction))) {
@@ -91,13 +86,13 @@ RenameLog readRenameLog(const std::u16string& path) {
         },
         [&](std::u16string_view key, std::u16string_view value) {
             if (inCount && sameName(key, kCountName) && !count) {
-                count = bufferValue(value);
+                count = std::u16string(value);
             } else if (inCount && sameName(key, kDirectionKey)) {
                 log.direction = directionFrom(value);
             } else if (current != nullptr && sameName(key, kOldKey) && !current->oldPath) {
-                current->oldPath = bufferValue(value);
+                current->oldPath = std::u16string(value);
             } else if (current != nullptr && sameName(key, kNewKey) && !current->newPath) {
-                current->newPath = bufferValue(value);
+                current->newPath = std::u16string(value);
             }
         });
     // A UTF-8 log (a run's on Linux) is read a line at a time: a log of thousands of records

@@ -17,10 +17,10 @@ Failure failureFor(const std::u16string& path, std::u16string_view newName,
     if (!isLoggable(path) || !isLoggable(newPath)) {
         return Failure::NotLoggable;
     }
-    if (!fitsTextLength(newName) || !fitsNameLimit(newName)) {
+    if (!fitsNameLimit(newName)) {
         return Failure::NameTooLong;
     }
-    if (!fitsTextLength(path) || !fitsTextLength(newPath)) {
+    if (!fitsPathLimit(path) || !fitsPathLimit(newPath)) {
         return Failure::PathTooLong;
     }
     if (newName.empty() || newName == u"." || newName == u"..") {

@@ -63,6 +63,7 @@ class RenameLoop {
     void run() {
         own_ = OwnFiles(request_.files, disk_);
         FileList list;
+        list.limit = request_.fileLimit;
         for (const std::u16string& path : request_.paths) {
             collectFiles(disk_, own_, path, list, request_.stopRequested);
         }

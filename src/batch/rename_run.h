@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/disk.h"
+#include "batch/file_list.h"
 #include "batch/run_result.h"
 #include "store/program_files.h"
 
@@ -21,6 +23,9 @@ struct RunRequest {
     // Rename in the natural order of the paths (folder by folder, names as people read them)
     // rather than in the order the folders were listed.
     bool naturalOrder = false;
+    // A run that collects this many files or more is refused (the dialog's limit); nullopt: any
+    // number.
+    std::optional<std::size_t> fileLimit = kMaxFiles;
 };
 
 // The run. A rule that does not parse, or a lock that cannot be taken, leaves everything as it

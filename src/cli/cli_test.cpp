@@ -310,6 +310,26 @@ TEST_F(CommandLine, ABadPatternSaysWhyAndWhere) {
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 }
 
+// A path beyond the classic limit of 259 characters (on Windows through the "\\?\" form) is
+// renamed, and logged, undone and redone whole.
+TEST_F(CommandLine, ALongPathIsRenamedUndoneAndRedone) {
+    std::u16string deep = u"d";
+    for (int i = 0; i < 7; ++i) {
+        deep += u"/" + std::u16string(60, static_cast<char16_t>(u'a' + i));
+    }
+    folder.write(deep + u"/abc.txt", "x");
+    ASSERT_GT(folder.path(deep).size(), 400u);
+    const ProgramRun run = yolt({u"--json", u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(jsonLines(run.out).front()["new_path"], u8(folder.path(deep + u"/X.txt")));
+    EXPECT_TRUE(folder.exists(deep + u"/X.txt"));
+    EXPECT_EQ(yolt({u"--undo"}).status, 0);
+    EXPECT_TRUE(folder.exists(deep + u"/abc.txt"));
+    EXPECT_FALSE(folder.exists(deep + u"/X.txt"));
+    EXPECT_EQ(yolt({u"--undo"}).status, 0);
+    EXPECT_EQ(folder.read(deep + u"/X.txt"), "x");
+}
+
 TEST_F(CommandLine, DoubleDashLetsTextsBeginWithADash) {
     folder.write(u"d/a-n-b");
     const ProgramRun run = yolt({u"--", u"-n", u"_", folder.path(u"d")});

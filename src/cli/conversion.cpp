@@ -123,9 +123,11 @@ int convert(const Conversion& conversion, const ProgramFiles& files, const Repor
     if (!preview) {
         catchInterruptions();
     }
-    // A listing reads like the folder, and is the same from one run to the next.
+    // A listing reads like the folder, and is the same from one run to the next; and the command
+    // line takes any number of files.
     const RunRequest request{
-        conversion.search, conversion.replace, conversion.paths, files, stopRequested, true};
+        conversion.search, conversion.replace, conversion.paths, files, stopRequested, true,
+        std::nullopt};
     const RunResult result = preview ? previewRename(request) : runRename(request);
     if (result.refusal == RunResult::Refusal::Rule) {
         printMessage(ruleMessage(result.ruleError->message));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,7 +21,11 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr int kFiles = 1500;
+// As many as make a kill land among the renames; YOLT_FAULT_FILES asks for more (20000, say).
+const int kFiles = [] {
+    const char* asked = std::getenv("YOLT_FAULT_FILES");
+    return asked != nullptr ? std::max(100, std::atoi(asked)) : 1500;
+}();
 
 std::u16string original(int i) {
     return u"d/photo_abc_" + toUtf16(std::to_string(1000 + i)) + u".jpg";
@@ -125,7 +130,7 @@ class Faults : public ::testing::Test {
 // However a run ends, the next undo puts back every file it renamed, calls no file it never
 // touched a failure, and undoing again redoes exactly what it did.
 TEST_F(Faults, ARunKilledAtAnyMomentIsUndoneWhole) {
-    std::uniform_int_distribution<int> delay(0, 30);
+    std::uniform_int_distribution<int> delay(0, 30 * kFiles / 1500);
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         const std::string previousLog = state.read(u"yolt.log.ini");
@@ -158,7 +163,7 @@ TEST_F(Faults, ARunKilledAtAnyMomentIsUndoneWhole) {
 }
 
 TEST_F(Faults, AnUndoKilledAtAnyMomentIsFinishedByTheNextOne) {
-    std::uniform_int_distribution<int> delay(0, 20);
+    std::uniform_int_distribution<int> delay(0, 20 * kFiles / 1500);
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
@@ -418,24 +423,30 @@ TEST_F(Faults, ALogRecordNamingTheProgramsOwnFilesIsRefused) {
     EXPECT_EQ(state.read(u"yolt.ini"), "[fnd]\r\n");
 }
 
-// A tree deeper than the system's path limit: the folder that cannot be reached is a failure
-// with its path, not a silence.
-TEST_F(Faults, AFolderBeyondThePathLimitIsAFailureWithItsPath) {
-    // Made one folder at a time from inside the last: no path to it fits the system's limit.
-    const ProgramRun made = runProgram(
-        u"/usr/bin/python3",
-        {u"-c",
-         u"import os, sys\nos.chdir(sys.argv[1])\nfor _ in range(25):\n    os.mkdir('f' * 200)\n"
-         u"    os.chdir('f' * 200)\nopen('abc', 'w').close()",
-         folder.makeFolder(u"deep")});
-    ASSERT_EQ(made.status, 0) << made.err;
-    const ProgramRun run = yolt({u"--json", u"abc", u"X", folder.path(u"deep")});
+// A tree deeper than the system takes in one path (PATH_MAX): its files are renamed name by name
+// in their open folders, undone and redone like any others.
+TEST_F(Faults, APathBeyondTheSystemsLimitIsRenamedUndoneAndRedone) {
+    // Made and looked at one folder at a time from inside the last: no path to it fits the
+    // system's limit.
+    const std::u16string walk =
+        u"import os, sys\nos.chdir(sys.argv[1])\nfor _ in range(25):\n"
+        u"    os.makedirs('f' * 200, exist_ok=True)\n    os.chdir('f' * 200)\n";
+    const auto deep = [&](const std::u16string& then) {
+        const ProgramRun run =
+            runProgram(u"/usr/bin/python3", {u"-c", walk + then, folder.path(u"deep")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
+    };
+    folder.makeFolder(u"deep");
+    deep(u"open('abc', 'w').write('x')");
+    const auto names = [&] { return deep(u"print(sorted(os.listdir('.')))"); };
+    EXPECT_EQ(yolt({u"--json", u"abc", u"X", folder.path(u"deep")}).status, 0);
+    EXPECT_EQ(names(), "['X']\n");
+    EXPECT_EQ(yolt({u"--undo"}).status, 0);
+    EXPECT_EQ(names(), "['abc']\n");
+    EXPECT_EQ(yolt({u"--undo"}).status, 0);
+    EXPECT_EQ(names(), "['X']\n");
     runProgram(u"/bin/rm", {u"-rf", folder.path(u"deep")});
-    EXPECT_EQ(run.status, 1);
-    const std::vector<nlohmann::json> lines = jsonLines(run.out);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["reason"], "unreadable_folder");
-    EXPECT_TRUE(lines[0]["path"].get<std::string>().starts_with(toUtf8(folder.path(u"deep"))));
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ Both failureText(Failure failure) {
         case Failure::Missing:
             return {"the file is gone", "ファイルがありません"};
         case Failure::PathTooLong:
-            return {"the path is longer than 259 characters", "パスが 259 文字を超えます"};
+            return {"the path is longer than the system allows",
+                    "パスがシステムの扱える長さを超えます"};
         case Failure::NameTooLong:
             return {"the new name is too long for a file name",
                     "新しい名前はファイル名として長すぎます"};
@@ -205,6 +206,9 @@ Both failureText(Failure failure) {
         case Failure::InvalidRecord:
             return {"the log's record names no file (no path, or a NUL in it)",
                     "記録がファイルを指していません（パスがないか、NUL を含みます）"};
+        case Failure::FolderReplaced:
+            return {"the folder was replaced (by a link?) since the run listed it",
+                    "一覧した後でフォルダーが別のもの（リンク？）に替わりました"};
         case Failure::RenameFailed:
             break;
     }

@@ -120,7 +120,8 @@ std::vector<FolderCase> folderCases() {
                      std::u16string(20, u'X'),
                      1,
                      {u"d/" + longName}});
-    cases.push_back({"PathTooLong", {deep + u"/abc"}, {u"d"}, u"abc", u"X", 1, {deep + u"/abc"}});
+    // Paths have no limit of their own on Linux: only each name has.
+    cases.push_back({"LongPath", {deep + u"/abc"}, {u"d"}, u"abc", u"X", 0, {deep + u"/X"}});
     cases.push_back(
         {"LineBreak", {u"d/ab\nc", u"d/abc"}, {u"d"}, u"a", u"x", 1, {u"d/ab\nc", u"d/xbc"}});
     const std::u16string odd = toUtf16("abc\xFF\xFE ");
@@ -217,22 +218,22 @@ TEST_P(PreviewPredictsRun, FileByFileAndInItsStatus) {
 INSTANTIATE_TEST_SUITE_P(Folders, PreviewPredictsRun, ::testing::ValuesIn(folderCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(PreviewRefusal, FiveThousandFilesAreRefusedByBothWithoutRenaming) {
+// The dialog's limit of 4999 files is not the command line's: both its preview and its run take
+// more.
+TEST(PreviewAndRun, TakeMoreFilesThanTheDialog) {
     TempFolder folder;
     TempFolder state;
     for (int i = 0; i < static_cast<int>(kMaxFiles); ++i) {
         folder.write(u"d/abc" + toUtf16(std::to_string(i)));
     }
-    for (const bool dryRun : {true, false}) {
-        std::vector<std::u16string> arguments = {u"abc", u"X", folder.path(u"d")};
-        if (dryRun) {
-            arguments.insert(arguments.begin(), u"-n");
-        }
-        const ProgramRun run = runWithBase(state, arguments);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, dryRun ? "" : "Too many files to process.\n");
-        EXPECT_FALSE(folder.exists(u"d/X0"));
-    }
+    const ProgramRun preview =
+        runWithBase(state, {u"-n", u"--json", u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(preview.status, 0);
+    EXPECT_EQ(jsonLines(preview.out).back()["renamed"], kMaxFiles);
+    const ProgramRun run = runWithBase(state, {u"abc", u"X", folder.path(u"d")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(folder.exists(u"d/X4999"));
 }
 
 }  // namespace

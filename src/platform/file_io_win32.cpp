@@ -45,8 +45,8 @@ Handle createScratchFile(const std::u16string& path, DWORD attributes, std::u16s
     static std::atomic<unsigned> counter = GetCurrentProcessId() << 8;
     for (int attempt = 0; attempt < 100; ++attempt) {
         scratch = path + std::u16string(kScratchMark) + hexDigits(counter++, 6);
-        HANDLE file =
-            CreateFileW(wide(scratch), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+        HANDLE file = CreateFileW(wide(systemPath(scratch)), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  attributes, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
             return Handle(file);
         }
@@ -66,9 +66,9 @@ bool swapIn(const std::u16string& path, std::string_view bytes, DWORD attributes
         }
         written = writeAll(file.value, bytes) && (!durable || FlushFileBuffers(file.value));
     }
-    if (!written || !MoveFileExW(wide(scratch), wide(path),
+    if (!written || !MoveFileExW(wide(systemPath(scratch)), wide(systemPath(path)),
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(wide(scratch));
+        DeleteFileW(wide(systemPath(scratch)));
         return false;
     }
     return true;
@@ -76,8 +76,8 @@ bool swapIn(const std::u16string& path, std::string_view bytes, DWORD attributes
 
 // Others may read the file and delete or rename it while it is open; only one writes.
 HANDLE openForAppending(const std::u16string& path, DWORD disposition) {
-    return CreateFileW(wide(path), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(wide(systemPath(path)), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                       nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 std::optional<std::uint64_t> sizeOf(HANDLE file) {
@@ -100,7 +100,7 @@ namespace {
 
 // The file opened for reading, or its status and error in `result`.
 Handle openToRead(const std::u16string& path, FileRead& result) {
-    Handle file(CreateFileW(wide(path), GENERIC_READ,
+    Handle file(CreateFileW(wide(systemPath(path)), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
@@ -162,7 +162,7 @@ FileRead probeFile(const std::u16string& path) {
 
 bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
     // Hidden and system files stay so; read-only ones make the replacing move fail, as they should.
-    DWORD attributes = GetFileAttributesW(wide(path));
+    DWORD attributes = GetFileAttributesW(wide(systemPath(path)));
     attributes = attributes == INVALID_FILE_ATTRIBUTES
                      ? FILE_ATTRIBUTE_NORMAL
                      : attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
@@ -195,7 +195,7 @@ std::optional<AppendFile> AppendFile::replace(const std::u16string& path, std::s
 
 std::optional<AppendFile> AppendFile::createFresh(const std::u16string& path, SystemError* error) {
     std::optional<AppendFile> file;
-    if (DeleteFileW(wide(path)) || GetLastError() == ERROR_FILE_NOT_FOUND) {
+    if (DeleteFileW(wide(systemPath(path))) || GetLastError() == ERROR_FILE_NOT_FOUND) {
         file = opened(path, CREATE_NEW);
     }
     if (!file && error != nullptr) {

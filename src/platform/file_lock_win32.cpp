@@ -11,7 +11,7 @@ FileLock FileLock::tryAcquire(const std::u16string& path) {
     // Opened without sharing, the file cannot be opened again until its holder closes it, and
     // the system closes (and so deletes) it when the holder's process ends.
     const HANDLE file =
-        CreateFileW(wide(path), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+        CreateFileW(wide(systemPath(path)), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const SystemError error = lastSystemError();

@@ -15,10 +15,11 @@ namespace yolt {
 // Why a rename did not happen.
 enum class RenameError {
     None,
-    TargetExists,  // also a different file whose name differs only in letter case (Windows)
-    Missing,       // the source is gone (or a folder on the way)
-    NameTooLong,   // the file system refuses the name or the path as too long
-    Other,         // access denied, file in use, …: `system` says which
+    TargetExists,    // also a different file whose name differs only in letter case (Windows)
+    Missing,         // the source is gone (or a folder on the way)
+    NameTooLong,     // the file system refuses the name or the path as too long
+    FolderReplaced,  // the folder is no longer the one the run listed (see FolderHandles)
+    Other,           // access denied, file in use, …: `system` says which
 };
 
 struct RenameResult {
@@ -44,6 +45,10 @@ bool fileExists(const std::u16string& path);
 // Whether the file system can hold `name` as one name: at most 255 bytes on Linux, 255 UTF-16
 // units on Windows.
 bool fitsNameLimit(std::u16string_view name);
+
+// Whether the system takes `path` whole: on Linux any path (the files of a run are renamed name by
+// name in folders held open), on Windows up to 32,767 units (the "\\?\" form).
+bool fitsPathLimit(std::u16string_view path);
 
 // Which folder a path is, so a walk can tell a folder it is already inside (volume and file index
 // on Windows, device and inode on Linux).

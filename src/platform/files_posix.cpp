@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/files_posix.h"
@@ -14,45 +15,95 @@
 namespace yolt {
 namespace {
 
-bool exists(const std::string& path) {
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+bool fits(const std::string& path) {
+    return path.size() < PATH_MAX;
+}
+
+// Where the name of a UTF-8 path begins, and the folder before it ("/" for the root's names).
+std::size_t nameAt(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t end = nameAt(path);
+    while (end > 1 && path[end - 1] == '/') {
+        --end;
+    }
+    return path.substr(0, end);
+}
+
+FolderIdentity identityOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<PathKind> kindOf(unsigned char type) {
+    if (type == DT_DIR) {
+        return PathKind::Folder;
+    }
+    if (type != DT_LNK && type != DT_UNKNOWN) {
+        return PathKind::File;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-bool renameByLink(const std::string& from, const std::string& to) {
-    if (link(from.c_str(), to.c_str()) != 0) {
+int openFolder(const std::string& path) {
+    if (fits(path)) {
+        return ::open(path.empty() ? "." : path.c_str(), kFolderFlags);
+    }
+    int folder = path.starts_with('/') ? ::open("/", kFolderFlags) : ::open(".", kFolderFlags);
+    for (std::size_t at = 0; folder >= 0 && at < path.size();) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        if (end > at) {
+            const int next = openat(folder, path.substr(at, end - at).c_str(), kFolderFlags);
+            const int error = errno;
+            ::close(folder);
+            errno = error;
+            folder = next;
+        }
+        at = end + 1;
+    }
+    return folder;
+}
+
+AtPath::AtPath(const std::string& path) : folder_(AT_FDCWD), name_(path) {
+    if (fits(path)) {
+        return;
+    }
+    folder_ = openFolder(folderOf(path));
+    owned_ = folder_ >= 0;
+    name_ = path.substr(nameAt(path));
+}
+
+AtPath::~AtPath() {
+    if (owned_) {
+        ::close(folder_);
+    }
+}
+
+bool renameByLink(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (linkat(fromFolder, from, toFolder, to, 0) != 0) {
         return false;
     }
-    if (unlink(from.c_str()) != 0) {
-        unlink(to.c_str());
+    if (unlinkat(fromFolder, from, 0) != 0) {
+        unlinkat(toFolder, to, 0);
         return false;
     }
     return true;
 }
 
-RenameResult renameFile(const std::u16string& from, const std::u16string& to) {
-    // Kept from call to call: a run renames thousands of files, one after another.
-    thread_local std::string source;
-    thread_local std::string target;
-    source.clear();
-    target.clear();
-    appendUtf8(source, from);
-    appendUtf8(target, to);
-    // RENAME_NOREPLACE refuses a path renamed to itself; Windows lets it succeed untouched.
-    if (source == target) {
-        if (exists(source)) {
-            return {};
-        }
-        return {RenameError::Missing, lastSystemError()};
-    }
-    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+RenameResult renameAt(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) {
         return {};
     }
-    // Only a filesystem without RENAME_NOREPLACE gets the non-atomic way; never a plain rename(),
-    // which would replace an existing file.
-    if ((errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) && renameByLink(source, target)) {
+    // Only a file system without RENAME_NOREPLACE gets the non-atomic way; never a plain
+    // rename(), which would replace an existing file.
+    if ((errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) &&
+        renameByLink(fromFolder, from, toFolder, to)) {
         return {};
     }
     const SystemError system = lastSystemError();
@@ -70,48 +121,88 @@ RenameResult renameFile(const std::u16string& from, const std::u16string& to) {
     }
 }
 
+RenameResult renameFile(const std::u16string& from, const std::u16string& to) {
+    const std::string source = toUtf8(from);
+    const std::string target = toUtf8(to);
+    const AtPath at(source);
+    // RENAME_NOREPLACE refuses a path renamed to itself; Windows lets it succeed untouched.
+    if (source == target) {
+        struct stat info;
+        if (at.ok() && fstatat(at.folder(), at.name(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            return {};
+        }
+        return {RenameError::Missing, lastSystemError()};
+    }
+    const AtPath into(target);
+    if (!at.ok() || !into.ok()) {
+        return {RenameError::Missing, lastSystemError()};
+    }
+    return renameAt(at.folder(), at.name(), into.folder(), into.name());
+}
+
 bool replaceFile(const std::u16string& from, const std::u16string& to) {
-    return rename(toUtf8(from).c_str(), toUtf8(to).c_str()) == 0;
+    const AtPath at(toUtf8(from));
+    const AtPath into(toUtf8(to));
+    return at.ok() && into.ok() &&
+           renameat(at.folder(), at.name(), into.folder(), into.name()) == 0;
 }
 
 bool fitsNameLimit(std::u16string_view name) {
     return utf8Size(name) <= NAME_MAX;
 }
 
+bool fitsPathLimit(std::u16string_view) {
+    return true;
+}
+
 bool deleteFile(const std::u16string& path) {
-    return unlink(toUtf8(path).c_str()) == 0;
+    const AtPath at(toUtf8(path));
+    return at.ok() && unlinkat(at.folder(), at.name(), 0) == 0;
 }
 
 bool fileExists(const std::u16string& path) {
-    return !path.empty() && exists(toUtf8(path));
+    if (path.empty()) {
+        return false;
+    }
+    const AtPath at(toUtf8(path));
+    struct stat info;
+    return at.ok() && fstatat(at.folder(), at.name(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 PathKind pathKind(const std::u16string& path) {
     if (path.empty()) {
         return PathKind::Missing;
     }
-    const std::string bytes = toUtf8(path);
+    const AtPath at(toUtf8(path));
     struct stat info;
-    if (stat(bytes.c_str(), &info) == 0) {
+    if (!at.ok()) {
+        return PathKind::Missing;
+    }
+    if (fstatat(at.folder(), at.name(), &info, 0) == 0) {
         return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
     }
-    return exists(bytes) ? PathKind::File : PathKind::Missing;
+    return fstatat(at.folder(), at.name(), &info, AT_SYMLINK_NOFOLLOW) == 0 ? PathKind::File
+                                                                            : PathKind::Missing;
 }
 
 std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
+    const AtPath at(toUtf8(path));
     struct stat info;
-    if (stat(toUtf8(path).c_str(), &info) != 0) {
+    if (!at.ok() || fstatat(at.folder(), at.name(), &info, 0) != 0) {
         return std::nullopt;
     }
-    return FolderIdentity{static_cast<std::uint64_t>(info.st_dev),
-                          static_cast<std::uint64_t>(info.st_ino)};
+    return identityOf(info);
 }
 
 bool sameFile(const std::u16string& a, const std::u16string& b) {
-    struct stat first;
-    struct stat second;
-    return lstat(toUtf8(a).c_str(), &first) == 0 && lstat(toUtf8(b).c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    const AtPath first(toUtf8(a));
+    const AtPath second(toUtf8(b));
+    struct stat one;
+    struct stat other;
+    return first.ok() && second.ok() &&
+           fstatat(first.folder(), first.name(), &one, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstatat(second.folder(), second.name(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
+           identityOf(one) == identityOf(other);
 }
 
 // A Linux file system keeps the name given at the last rename, whether or not it ignores case.
@@ -121,22 +212,24 @@ bool nameStands(const std::u16string& path) {
 
 SystemError forEachEntry(const std::u16string& path,
                          const std::function<void(FolderEntry)>& visit) {
-    DIR* folder = opendir(toUtf8(path).c_str());
+    return listOpenFolder(openFolder(toUtf8(path)), visit);
+}
+
+SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit) {
+    DIR* folder = fd >= 0 ? fdopendir(fd) : nullptr;
     if (folder == nullptr) {
-        return lastSystemError();
+        const SystemError error = lastSystemError();
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return error;
     }
     while (const dirent* entry = readdir(folder)) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") {
             continue;
         }
-        std::optional<PathKind> kind;
-        if (entry->d_type == DT_DIR) {
-            kind = PathKind::Folder;
-        } else if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) {
-            kind = PathKind::File;
-        }
-        visit({toUtf16(name), kind});
+        visit({toUtf16(name), kindOf(entry->d_type)});
     }
     closedir(folder);
     return {};

@@ -1,12 +1,46 @@
-// Linux only: the fallback rename where the filesystem lacks RENAME_NOREPLACE, exposed for tests.
+// Linux only: paths as a folder to work in and a name in it, and the fallback rename where the
+// file system lacks RENAME_NOREPLACE.
 #pragma once
 
 #include <string>
 
+#include "platform/files.h"
+
 namespace yolt {
 
-// link() then unlink(): fails when `to` exists, on folders, and on filesystems without hard links;
-// when the old name cannot be removed the new link is removed again.
-bool renameByLink(const std::string& from, const std::string& to);
+// A path the system takes at once, or (when it is longer than PATH_MAX) its folder opened by
+// walking down from the root a name at a time, and the name in it: for the *at calls.
+class AtPath {
+  public:
+    explicit AtPath(const std::string& path);
+    ~AtPath();
+    AtPath(const AtPath&) = delete;
+    AtPath& operator=(const AtPath&) = delete;
+
+    bool ok() const { return folder_ != -1; }  // the folder could be opened
+    int folder() const { return folder_; }     // AT_FDCWD for a path the system takes at once
+    const char* name() const { return name_.c_str(); }
+
+  private:
+    int folder_;
+    bool owned_ = false;
+    std::string name_;
+};
+
+// The folder `path` names, opened: at once where the system takes the path, else by walking down
+// from the root (or the current folder) a name at a time. -1 with errno set when it cannot be.
+int openFolder(const std::string& path);
+
+// Hands every entry of the open folder `fd` (which it takes and closes) to `visit`, as
+// forEachEntry does.
+SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit);
+
+// link() then unlink() relative to folders: fails when `to` exists, on folders, and on file
+// systems without hard links; when the old name cannot be removed the new link is removed again.
+bool renameByLink(int fromFolder, const char* from, int toFolder, const char* to);
+
+// The rename of a name in one open folder to a name in another, never replacing, as renameFile
+// does it.
+RenameResult renameAt(int fromFolder, const char* from, int toFolder, const char* to);
 
 }  // namespace yolt

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
@@ -41,12 +42,15 @@ TEST(FilesPosix, TheLinkFallbackNeverReplacesAndLeavesNoSecondName) {
     TempFolder folder;
     const std::string a = toUtf8(folder.write(u"a", "A"));
     const std::string b = toUtf8(folder.write(u"b", "B"));
-    EXPECT_FALSE(renameByLink(a, b));
+    const auto link = [](const std::string& from, const std::string& to) {
+        return renameByLink(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str());
+    };
+    EXPECT_FALSE(link(a, b));
     EXPECT_EQ(folder.read(u"b"), "B");
-    EXPECT_TRUE(renameByLink(a, toUtf8(folder.path(u"c"))));
+    EXPECT_TRUE(link(a, toUtf8(folder.path(u"c"))));
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"b", u"c"}));
     folder.makeFolder(u"dir");
-    EXPECT_FALSE(renameByLink(toUtf8(folder.path(u"dir")), toUtf8(folder.path(u"dir2"))));
+    EXPECT_FALSE(link(toUtf8(folder.path(u"dir")), toUtf8(folder.path(u"dir2"))));
     EXPECT_TRUE(folder.exists(u"dir"));
 }
 

@@ -6,24 +6,6 @@
 #include "platform/wide.h"
 
 namespace yolt {
-namespace {
-
-// Folders deeper than the classic path limit can still be walked (their files then fail to
-// rename as too long, visibly) through the "\\?\" form, which only absolute paths have.
-std::u16string queryForm(const std::u16string& path) {
-    if (path.size() < MAX_PATH - 12) {
-        return path;
-    }
-    if (path.size() > 2 && path[1] == u':' && path[2] == u'\\') {
-        return u"\\\\?\\" + path;
-    }
-    if (path.starts_with(u"\\\\") && !path.starts_with(u"\\\\?\\")) {
-        return u"\\\\?\\UNC\\" + path.substr(2);
-    }
-    return path;
-}
-
-}  // namespace
 
 RenameResult renameFile(const std::u16string& from, const std::u16string& to) {
     if (from == to) {
@@ -32,7 +14,7 @@ RenameResult renameFile(const std::u16string& from, const std::u16string& to) {
         }
         return {RenameError::Missing, lastSystemError()};
     }
-    if (MoveFileExW(wide(from), wide(to), MOVEFILE_WRITE_THROUGH)) {
+    if (MoveFileExW(wide(systemPath(from)), wide(systemPath(to)), MOVEFILE_WRITE_THROUGH)) {
         return {};
     }
     const SystemError system = lastSystemError();
@@ -52,24 +34,28 @@ RenameResult renameFile(const std::u16string& from, const std::u16string& to) {
 }
 
 bool replaceFile(const std::u16string& from, const std::u16string& to) {
-    return MoveFileExW(wide(from), wide(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
-           0;
+    return MoveFileExW(wide(systemPath(from)), wide(systemPath(to)),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool fitsNameLimit(std::u16string_view name) {
     return name.size() <= 255;
 }
 
+bool fitsPathLimit(std::u16string_view path) {
+    return path.size() + std::u16string_view(u"\\\\?\\UNC\\").size() <= 32767;
+}
+
 bool deleteFile(const std::u16string& path) {
-    return DeleteFileW(wide(path)) != 0;
+    return DeleteFileW(wide(systemPath(path))) != 0;
 }
 
 bool fileExists(const std::u16string& path) {
-    return GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(wide(systemPath(path))) != INVALID_FILE_ATTRIBUTES;
 }
 
 PathKind pathKind(const std::u16string& path) {
-    const DWORD attributes = GetFileAttributesW(wide(queryForm(path)));
+    const DWORD attributes = GetFileAttributesW(wide(systemPath(path)));
     if (path.empty() || attributes == INVALID_FILE_ATTRIBUTES) {
         return PathKind::Missing;
     }
@@ -77,7 +63,7 @@ PathKind pathKind(const std::u16string& path) {
 }
 
 std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
-    const HANDLE folder = CreateFileW(wide(queryForm(path)), 0,
+    const HANDLE folder = CreateFileW(wide(systemPath(path)), 0,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder == INVALID_HANDLE_VALUE) {
@@ -97,7 +83,7 @@ namespace {
 
 std::optional<std::pair<DWORD, std::uint64_t>> fileIdentity(const std::u16string& path) {
     const HANDLE file = CreateFileW(
-        wide(queryForm(path)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        wide(systemPath(path)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
@@ -121,7 +107,7 @@ bool sameFile(const std::u16string& a, const std::u16string& b) {
 
 bool nameStands(const std::u16string& path) {
     WIN32_FIND_DATAW entry;
-    const HANDLE search = FindFirstFileW(wide(queryForm(path)), &entry);
+    const HANDLE search = FindFirstFileW(wide(systemPath(path)), &entry);
     if (search == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -132,7 +118,7 @@ bool nameStands(const std::u16string& path) {
 SystemError forEachEntry(const std::u16string& path,
                          const std::function<void(FolderEntry)>& visit) {
     WIN32_FIND_DATAW entry;
-    const HANDLE search = FindFirstFileW(wide(queryForm(path + u"\\*.*")), &entry);
+    const HANDLE search = FindFirstFileW(wide(systemPath(path + u"\\*.*")), &entry);
     if (search == INVALID_HANDLE_VALUE) {
         const SystemError error = lastSystemError();
         // The root of an empty drive has no "." or ".." to find: it is listed, and empty.

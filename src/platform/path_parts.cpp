@@ -3,9 +3,12 @@
 namespace yolt {
 
 std::size_t nameStart(std::u16string_view path) {
-    const std::size_t separator = path.find_last_of(kPathSeparators);
-    if (separator != std::u16string_view::npos) {
-        return separator + 1;
+    // Asked for every path of a run, many times: a plain scan from the end.
+    for (std::size_t at = path.size(); at > 0; --at) {
+        const char16_t unit = path[at - 1];
+        if (unit == kPathSeparator || (kPathSeparator == u'\\' && unit == u'/')) {
+            return at;
+        }
     }
 #ifdef _WIN32
     if (path.size() >= 2 && path[1] == u':') {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "batch/rename_log.h"
+#include "batch/rename_run.h"
 #include "batch/run_result.h"
 #include "platform/file_lock.h"
 #include "platform/text.h"
+#include "store/profile_store.h"
 #include "store/program_files.h"
 #include "testing/temp_folder.h"
 #include "ui/controls.h"
@@ -124,6 +126,25 @@ TEST_F(MainDialog, NumbersFilesAndSaysWhenAPatternIsNoRegularExpression) {
     EXPECT_TRUE(dialog.ended());
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/01_a.txt", u"files/02_b.txt",
                                                            u"yolt.ini", u"yolt.log.ini"}));
+}
+
+// The command line has no file limit; the dialog undoes whatever run its log holds, whole.
+TEST_F(MainDialog, UndoesACommandLineRunOfMoreFilesThanItsOwnLimit) {
+    const std::size_t count = kMaxFiles + 10;
+    for (std::size_t i = 0; i < count; ++i) {
+        folder.write(u"files/abc" + decimalName(static_cast<int>(i)));
+    }
+    RunRequest request{u"abc", u"X", {folder.path(u"files")}, files, {}};
+    request.fileLimit = std::nullopt;
+    ASSERT_EQ(runRename(request).renamed, static_cast<int>(count));
+    DialogHarness dialog(files, {folder.path(u"files")});
+    dialog.command(IDC_UNDO);
+    EXPECT_TRUE(warnings.texts().empty());
+    const std::vector<std::u16string> after = folder.files();
+    EXPECT_EQ(
+        std::count_if(after.begin(), after.end(),
+                      [](const std::u16string& name) { return name.starts_with(u"files/abc"); }),
+        static_cast<std::ptrdiff_t>(count));
 }
 
 TEST_F(MainDialog, CancelEndsWithTwo) {

@@ -1,0 +1,157 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <unordered_map>
+
+#include "platform/files_posix.h"
+#include "platform/folder_handles.h"
+#include "platform/path_parts.h"
+#include "platform/text.h"
+
+namespace yolt {
+namespace {
+
+// Enough for a walk down a deep tree and the folders a run moves between, well within the
+// descriptors a process may have.
+constexpr std::size_t kMostOpen = 64;
+
+FolderIdentity identityOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+// One spelling for the folder of many paths: "a//b/" is "a/b".
+std::string folderKey(std::u16string_view folder) {
+    std::string key;
+    for (const char byte : toUtf8(folder)) {
+        if (!(byte == '/' && !key.empty() && key.back() == '/')) {
+            key += byte;
+        }
+    }
+    while (key.size() > 1 && key.back() == '/') {
+        key.pop_back();
+    }
+    return key;
+}
+
+}  // namespace
+
+struct FolderHandles::Open {
+    struct Handle {
+        int fd = -1;
+        std::uint64_t used = 0;
+    };
+    std::unordered_map<std::string, Handle> handles;
+    std::unordered_map<std::string, FolderIdentity> listed;  // the folders the walk saw
+    std::uint64_t clock = 0;
+    bool replaced = false;  // the last folder asked for was not the one listed
+    // The folder of the last rename, as its path spelled it: a run renames folder by folder.
+    std::u16string lastFolder;
+    int lastFd = -1;
+
+    ~Open() {
+        for (const auto& [key, handle] : handles) {
+            ::close(handle.fd);
+        }
+    }
+
+    void evictOne() {
+        auto oldest = handles.begin();
+        for (auto handle = handles.begin(); handle != handles.end(); ++handle) {
+            if (handle->second.used < oldest->second.used) {
+                oldest = handle;
+            }
+        }
+        if (oldest->second.fd == lastFd) {
+            lastFd = -1;
+            lastFolder.clear();
+        }
+        ::close(oldest->second.fd);
+        handles.erase(oldest);
+    }
+
+    // The open folder, or -1 (with `replaced` set when it is not the folder the walk listed).
+    int folder(const std::string& key) {
+        replaced = false;
+        if (const auto found = handles.find(key); found != handles.end()) {
+            found->second.used = ++clock;
+            return found->second.fd;
+        }
+        const int fd = openFolder(key);
+        if (fd < 0) {
+            return -1;
+        }
+        struct stat info;
+        const auto seen = listed.find(key);
+        if (fstat(fd, &info) != 0 || (seen != listed.end() && seen->second != identityOf(info))) {
+            replaced = seen != listed.end();
+            ::close(fd);
+            return -1;
+        }
+        if (handles.size() >= kMostOpen) {
+            evictOne();
+        }
+        handles[key] = {fd, ++clock};
+        return fd;
+    }
+};
+
+FolderHandles::FolderHandles() : open_(std::make_unique<Open>()) {}
+
+FolderHandles::~FolderHandles() = default;
+
+std::optional<FolderIdentity> FolderHandles::identity(const std::u16string& folder) {
+    const std::string key = folderKey(folder);
+    const int fd = open_->folder(key);
+    struct stat info;
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        return std::nullopt;
+    }
+    open_->listed.try_emplace(key, identityOf(info));
+    return identityOf(info);
+}
+
+SystemError FolderHandles::list(const std::u16string& folder,
+                                const std::function<void(FolderEntry)>& visit) {
+    const int fd = open_->folder(folderKey(folder));
+    if (fd < 0) {
+        return lastSystemError();
+    }
+    // A description of its own: the kept handle's reading position stays where it was.
+    return listOpenFolder(openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), visit);
+}
+
+RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {
+    if (from == to) {
+        return renameFile(from, to);
+    }
+    const std::u16string_view sourceFolder = folderPart(from);
+    int source = open_->lastFd;
+    if (source < 0 || sourceFolder != open_->lastFolder) {
+        source = open_->folder(folderKey(sourceFolder));
+        open_->lastFd = source;
+        open_->lastFolder = source < 0 ? std::u16string() : std::u16string(sourceFolder);
+    }
+    if (source < 0) {
+        return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,
+                lastSystemError()};
+    }
+    const std::u16string_view targetFolder = folderPart(to);
+    const int target =
+        targetFolder == sourceFolder ? source : open_->folder(folderKey(targetFolder));
+    if (target < 0) {
+        return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,
+                lastSystemError()};
+    }
+    // Kept from call to call: a run renames thousands of files, one after another.
+    thread_local std::string oldName;
+    thread_local std::string newName;
+    oldName.clear();
+    newName.clear();
+    appendUtf8(oldName, namePart(from));
+    appendUtf8(newName, namePart(to));
+    return renameAt(source, oldName.c_str(), target, newName.c_str());
+}
+
+}  // namespace yolt
