@@ -62,29 +62,13 @@ PathKind pathKind(const std::u16string& path) {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File;
 }
 
-std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
-    const HANDLE folder = CreateFileW(wide(systemPath(path)), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (folder == INVALID_HANDLE_VALUE) {
-        return std::nullopt;
-    }
-    BY_HANDLE_FILE_INFORMATION info;
-    const bool known = GetFileInformationByHandle(folder, &info) != 0;
-    CloseHandle(folder);
-    if (!known) {
-        return std::nullopt;
-    }
-    return FolderIdentity{info.dwVolumeSerialNumber,
-                          (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
-}
-
 namespace {
 
-std::optional<std::pair<DWORD, std::uint64_t>> fileIdentity(const std::u16string& path) {
-    const HANDLE file = CreateFileW(
-        wide(systemPath(path)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+// The volume and file index of what `path` names; `flags` say whether a link is followed.
+std::optional<FolderIdentity> identityOf(const std::u16string& path, DWORD flags) {
+    const HANDLE file = CreateFileW(wide(systemPath(path)), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
@@ -94,15 +78,19 @@ std::optional<std::pair<DWORD, std::uint64_t>> fileIdentity(const std::u16string
     if (!known) {
         return std::nullopt;
     }
-    return std::pair{info.dwVolumeSerialNumber,
-                     (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return FolderIdentity{info.dwVolumeSerialNumber,
+                          (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
 }  // namespace
 
+std::optional<FolderIdentity> folderIdentity(const std::u16string& path) {
+    return identityOf(path, 0);
+}
+
 bool sameFile(const std::u16string& a, const std::u16string& b) {
-    const auto first = fileIdentity(a);
-    return first && first == fileIdentity(b);
+    const auto first = identityOf(a, FILE_FLAG_OPEN_REPARSE_POINT);
+    return first && first == identityOf(b, FILE_FLAG_OPEN_REPARSE_POINT);
 }
 
 bool nameStands(const std::u16string& path) {
