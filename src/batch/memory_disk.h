@@ -1,6 +1,5 @@
-// A disk held in memory: the folders and files put into it, renamed only in memory. Batch tests
-// that need no real folder run on it, and a preview that has listed the folders once can plan
-// again and again from what it saw.
+// A disk held in memory for the batch tests: the folders and files put into it, renamed only in
+// memory, with names told apart as the file system under test would.
 #pragma once
 
 #include <cstdint>
