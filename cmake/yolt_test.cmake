@@ -10,4 +10,13 @@ function(yolt_add_test name)
     target_link_libraries(${name} PRIVATE ${arg_LIBS} yolt_test_support GTest::gtest yolt_warnings)
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    yolt_fail_on_crash(${name})
+endfunction()
+
+# Under Wine a program that crashes can still end with exit code 0 once the debugger has printed
+# its backtrace: the crash report fails the test instead.
+function(yolt_fail_on_crash name)
+    if(WIN32)
+        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "wine: Unhandled")
+    endif()
 endfunction()

@@ -33,15 +33,22 @@ DialogHarness::DialogHarness(const ProgramFiles& files, std::vector<std::u16stri
     });
     future_ = task.get_future();
     thread_ = std::thread(std::move(task));
-    for (int attempt = 0; attempt < 1000 && window_ == nullptr; ++attempt) {
+    for (int attempt = 0; attempt < 3000 && window_ == nullptr; ++attempt) {
         std::this_thread::sleep_for(10ms);
         EnumThreadWindows(threadId_, findDialog, reinterpret_cast<LPARAM>(&window_));
     }
 }
 
+// A dialog that was never found (it failed to open, or opened too late) is ended through its
+// thread's queue, so that a failed test ends instead of waiting for it forever.
 DialogHarness::~DialogHarness() {
-    if (!ended(0ms)) {
-        PostMessageW(window_, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    while (!ended(0ms)) {
+        if (window_ != nullptr) {
+            PostMessageW(window_, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        } else {
+            PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+        }
+        static_cast<void>(ended(200ms));
     }
     thread_.join();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 #include "batch/run_result.h"
@@ -60,11 +61,13 @@ class LivePreviewTest : public ::testing::Test {
 
     static HWND list(HWND window) { return FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr); }
 
+    // Asked with the buffer's size: the dialog's thread may set a longer text between asking its
+    // length and asking for it, and SB_GETTEXTW would write past a buffer made to the first.
     static std::u16string status(HWND window) {
         const HWND bar = FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr);
-        std::vector<wchar_t> text(LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, 0, 0)) + 1, L'\0');
-        SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
-        return fromWide(text.data());
+        wchar_t text[512] = {};
+        SendMessageW(bar, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+        return fromWide(text);
     }
 
     // The rows in the order the list shows them.
