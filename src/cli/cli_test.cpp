@@ -5,6 +5,7 @@
 #include "cli/cli_test_support.h"
 #include "engine/rename_rule.h"
 #include "platform/file_lock.h"
+#include "platform/interruption.h"
 #include "platform/text.h"
 #include "store/profile_store.h"
 #include "store/program_files.h"
@@ -80,32 +81,44 @@ TEST_F(CommandLine, JsonGivesEachFileAndASummary) {
                                   }));
 }
 
-TEST_F(CommandLine, UsageErrorsChangeNothing) {
+// Each usage error is one line that says what is wrong.
+TEST_F(CommandLine, UsageErrorsSayWhatIsWrongAndChangeNothing) {
     folder.write(u"d/abc");
     const std::u16string d = folder.path(u"d");
     const std::u16string tooLong(kMaxTextLength + 1, u'a');
-    const std::vector<std::vector<std::u16string>> cases = {
-        {},
-        {u"abc"},
-        {u"abc", u"X"},
-        {u"", u"", d},
-        {tooLong, u"X", d},
-        {u"abc", tooLong, d},
-        {u"-x", u"X", d},
-        {u"--undo", d},
-        {u"--list", u"abc"},
-        {u"--undo", u"--list"},
-        {u"-n", u"--undo"},
-        {u"--candidate", u"10", d},
-        {u"--candidate", u"3"},
-        {u"--candidate", u"x", d},
+    const struct {
+        std::vector<std::u16string> arguments;
+        std::string error;
+    } cases[] = {
+        {{}, "expected SEARCH REPLACEMENT PATH..."},
+        {{u"abc"}, "expected SEARCH REPLACEMENT PATH..."},
+        {{u"abc", u"X"}, "expected SEARCH REPLACEMENT PATH..."},
+        {{u"", u"", d}, "the search and replacement texts are both empty"},
+        {{tooLong, u"X", d}, "the search text is longer than 259 characters"},
+        {{u"abc", tooLong, d}, "the replacement text is longer than 259 characters"},
+        {{u"-x", u"X", d}, "unknown option: -x"},
+        {{u"abc", u"X", d, u"--frob=[a]"}, "unknown option: --frob=[a]"},
+        {{u"--undo", d}, "--undo takes no operands"},
+        {{u"--list", u"abc"}, "--list takes no operands"},
+        {{u"--undo", u"--list"}, "--undo cannot be used with --list"},
+        {{u"-n", u"--undo"}, "--dry-run cannot be used with --undo"},
+        {{u"--json=no", u"abc", u"X", d}, "--json takes no value"},
+        {{u"--dry-run=yes", u"abc", u"X", d}, "--dry-run takes no value"},
+        {{u"--candidate", u"10", d}, "--candidate takes a number from 0 to 9"},
+        {{u"--candidate", u"x", d}, "--candidate takes a number from 0 to 9"},
+        {{u"--candidate", u"3"}, "--candidate needs at least one PATH"},
+        {{u"--candidate"}, "--candidate needs a value"},
+        {{u"--candidate", u"1", u"--candidate", u"2", d}, "--candidate is given more than once"},
+        {{u"abc", u"X", d, u"--base"}, "--base needs a value"},
+        // Not "--base" with the next argument for its value.
+        {{u"--base=", u"-n", u"abc", u"X", d}, "--base needs a value"},
     };
-    for (const auto& arguments : cases) {
-        SCOPED_TRACE(u8(arguments.empty() ? u"(none)" : arguments.front()));
-        const ProgramRun run = yolt(arguments);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.error);
+        const ProgramRun run = yolt(test.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.err.starts_with("yolt: ")) << run.err;
+        EXPECT_EQ(run.err, "yolt: " + test.error + "\n");
     }
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
     EXPECT_TRUE(state.files().empty());
@@ -113,36 +126,77 @@ TEST_F(CommandLine, UsageErrorsChangeNothing) {
     EXPECT_EQ(yolt({std::u16string(kMaxTextLength, u'a'), u"X", d}).status, 3);
 }
 
+// A rule error is one line: which text is wrong, and why.
 TEST_F(CommandLine, RuleErrorsSayWhichTextIsWrongAndWhy) {
     folder.write(u"d/abc");
     const struct {
         std::u16string search;
         std::u16string replace;
-        std::string message;
         std::string problem;
     } cases[] = {
-        {u"\\0", u"X", "The text is not in a valid format.",
-         "the position in the search text \"\\0\" is 0; positions count from 1"},
-        {u"\\2-", u"X", "The text is not in a valid format.",
-         "the end of the range is missing in the search text \"\\2-\""},
-        {u"\\2+\\3", u"X", "The text is not in a valid format.",
+        {u"\\0", u"X", "the position in the search text \"\\0\" is 0; positions count from 1"},
+        {u"\\2-", u"X", "the end of the range is missing in the search text \"\\2-\""},
+        {u"\\2+\\3", u"X",
          "the length in the search text \"\\2+\\3\" holds \"\\\", which is not a digit"},
-        {u"\\2-4", u":0", "The text is not in a valid format.",
+        {u"\\2-4", u":0",
          "the position to move to in the replacement text \":0\" is 0; positions count from 1"},
-        {u"abc", u"a/b", "The text holds a character that cannot stand in a file name.",
-         "the replacement text \"a/b\" holds \"/\", which a file name cannot hold"},
-        {u":3", u"\\", "The text holds a character that cannot stand in a file name.",
-         "the replacement text \"\\\" holds \"\\\", which a file name cannot hold"},
+        {u"abc", u"a/b", "the replacement text \"a/b\" holds \"/\", which a file name cannot hold"},
+        {u":3", u"\\", "the replacement text \"\\\" holds \"\\\", which a file name cannot hold"},
+        {u"abc", u"<foo>",
+         "the replacement text \"<foo>\" holds \"<foo>\", which is none of <1> <001> <&> <upper> "
+         "<lower> <title>"},
     };
     for (const auto& test : cases) {
         for (const char16_t* mode : {u"-n", u"--json"}) {
             const ProgramRun run = yolt({mode, test.search, test.replace, folder.path(u"d")});
             EXPECT_EQ(run.status, 2);
             EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, test.message + "\nyolt: " + test.problem + "\n");
+            EXPECT_EQ(run.err, "yolt: " + test.problem + "\n");
         }
     }
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
+}
+
+// An operand, and an option's value, is taken as it is given: CLI11 alone would read "[a,b]" as
+// a list of two.
+TEST_F(CommandLine, OperandsAreTakenAsTheyAreGiven) {
+    const struct {
+        std::vector<std::u16string> arguments;  // run in `folder`
+        std::vector<std::u16string> before;
+        std::vector<std::u16string> after;
+    } cases[] = {
+        {{u"abc", u"X", u"[photos]"},
+         {u"[photos]/abc1", u"photos/abc1"},
+         {u"[photos]/X1", u"photos/abc1"}},
+        {{u"abc", u"[x,y]", u"abc.txt"},
+         {u"abc.txt", u"x/abc", u"y/abc"},
+         {u"[x,y].txt", u"x/abc", u"y/abc"}},
+        {{u"[x,y]", u"[]", u"d"}, {u"d/[x,y]1", u"d/x"}, {u"d/[]1", u"d/x"}},
+        {{u"[a", u"b]", u"[d]", u"[e],[f]"},
+         {u"[d]/[a1", u"[e],[f]/[a2", u"d/[a3"},
+         {u"[d]/b]1", u"[e],[f]/b]2", u"d/[a3"}},
+        {{u"a,b", u"'c'", u"d"}, {u"d/a,b"}, {u"d/'c'"}},
+        {{u" b ", u"  ", u"d"}, {u"d/a b c"}, {u"d/a  c"}},
+        {{u"--", u"[-n]", u"--", u"[d]"}, {u"[d]/[-n]1"}, {u"[d]/--1"}},
+        {{u"--base", u"[s,t]", u"abc", u"X", u"d"},
+         {u"d/abc"},
+         {u"[s,t].ini", u"[s,t].log.ini", u"d/X"}},
+        {{u"--base=[u]", u"abc", u"X", u"d"}, {u"d/abc"}, {u"[u].ini", u"[u].log.ini", u"d/X"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(u8(test.arguments.front() + u" " + test.arguments[1]));
+        TempFolder here;
+        for (const std::u16string& file : test.before) {
+            here.write(file);
+        }
+        std::vector<std::u16string> arguments = test.arguments;
+        if (arguments.front() != u"--base" && !arguments.front().starts_with(u"--base=")) {
+            arguments.insert(arguments.begin(), {u"--base", state.path(u"yolt")});
+        }
+        const ProgramRun run = runYolt(arguments, {}, here.path());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(here.files(), test.after);
+    }
 }
 
 // Where the locale names Japanese, the program's messages are the dialog's own, and the command
@@ -157,13 +211,10 @@ TEST_F(CommandLine, AJapaneseLocaleGetsTheDialogsMessagesAndJapaneseText) {
         return runYolt(arguments, locale);
     };
     const ProgramRun rule = japanese({u"\\0", u"X", folder.path(u"d")});
-    EXPECT_EQ(rule.err,
-              u8(kFormatMessage) +
-                  "\nyolt: 検索する文字列「\\0」の位置が 0 です。位置は 1 から数えます\n");
+    EXPECT_EQ(rule.err, "yolt: 検索する文字列「\\0」の位置が 0 です。位置は 1 から数えます\n");
     const ProgramRun character = japanese({u"abc", u"a:b", folder.path(u"d")});
     EXPECT_EQ(character.err,
-              u8(kNameCharacterMessage) +
-                  "\nyolt: 置換後の文字列「a:b」に、ファイル名に使えない「:」があります\n");
+              "yolt: 置換後の文字列「a:b」に、ファイル名に使えない「:」があります\n");
 
     const ProgramRun run = japanese({u"abc", u"X", folder.path(u"d")});
     EXPECT_EQ(run.status, 1);
@@ -178,9 +229,7 @@ TEST_F(CommandLine, AJapaneseLocaleGetsTheDialogsMessagesAndJapaneseText) {
         const FileLock other = FileLock::tryAcquire(state.path(u"yolt.lock"));
         EXPECT_EQ(japanese({u"--undo"}).err, u8(u"別の変換が実行中です　") + "\n");
     }
-    EXPECT_EQ(japanese({u"--list", u"x"}).err,
-              "yolt: --list には引数を付けられません\nコマンドの形は '" YOLT_CLI_NAME
-              " --help' で確かめてください。\n");
+    EXPECT_EQ(japanese({u"--list", u"x"}).err, "yolt: --list には引数を付けられません\n");
     const std::string help = japanese({u"--help"}).out;
     EXPECT_NE(help.find("直前の変換を元に戻す"), std::string::npos);
     EXPECT_NE(help.find("使い方:"), std::string::npos);
@@ -191,13 +240,12 @@ TEST_F(CommandLine, AJapaneseLocaleGetsTheDialogsMessagesAndJapaneseText) {
     // LC_ALL comes first, then LC_MESSAGES, then LANG; an empty one does not count.
     const std::vector<EnvironmentChange> englishFirst = {{"LC_ALL", "en_US.UTF-8"},
                                                          {"LANG", "ja_JP.UTF-8"}};
-    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
-    EXPECT_EQ(firstLine(japanese({u"\\0", u"X", folder.path(u"d")}, englishFirst).err),
-              "The text is not in a valid format.");
+    EXPECT_EQ(japanese({u"zzz", u"X", folder.path(u"d")}, englishFirst).err,
+              "No files to rename were found.\n");
     const std::vector<EnvironmentChange> emptyFirst = {
         {"LC_ALL", ""}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "C"}};
-    EXPECT_EQ(firstLine(japanese({u"\\0", u"X", folder.path(u"d")}, emptyFirst).err),
-              u8(kFormatMessage));
+    EXPECT_EQ(japanese({u"zzz", u"X", folder.path(u"d")}, emptyFirst).err,
+              u8(kNothingFoundMessage) + "\n");
 }
 
 TEST_F(CommandLine, APathThatDoesNotExistIsAUsageErrorNamingIt) {
@@ -217,6 +265,11 @@ TEST_F(CommandLine, HelpAndVersion) {
     const ProgramRun help = yolt({u"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find(YOLT_CLI_NAME " --candidate N PATH..."), std::string::npos);
+    // Its exit statuses name the interruptions the system has: signals, or the console's keys.
+    const bool signals = interruptionSource() == InterruptionSource::Signals;
+    EXPECT_EQ(help.out.find("SIGINT, SIGTERM, SIGHUP") != std::string::npos, signals);
+    EXPECT_EQ(help.out.find("130 interrupted by Ctrl+C or Ctrl+Break") != std::string::npos,
+              !signals);
     const ProgramRun version = yolt({u"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "1.40\n");
@@ -300,13 +353,14 @@ TEST_F(CommandLine, ABadPatternSaysWhyAndWhere) {
     const ProgramRun run = yolt({u"/a(b/", u"X", folder.path(u"d")});
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(
-        run.err.starts_with("The regular expression is not valid.\nyolt: the regular "
-                            "expression in the search text \"/a(b/\" does not compile "
-                            "at character 4: "))
+        run.err.starts_with("yolt: the regular expression in the search text \"/a(b/\" "
+                            "does not compile at character 4: "))
         << run.err;
+    EXPECT_EQ(outputLines(run.err).size(), 1u) << run.err;
     const ProgramRun japanese =
         runYolt({u"--base", state.path(u"yolt"), u"/abc", u"x", folder.path(u"d")}, kJapanese);
-    EXPECT_TRUE(japanese.err.starts_with(u8(kRegexMessage) + "\n")) << japanese.err;
+    EXPECT_EQ(japanese.err,
+              "yolt: 検索する文字列「/abc」が、正規表現を閉じる / で終わっていません\n");
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 }
 
@@ -383,6 +437,49 @@ TEST_F(CommandLine, UndoRevertsAgainRedoesAndReportsFailures) {
                                   u8(folder.path(u"d/X1")) + " → abc1",
                                   "undid the run: renamed back 1, failed 1"}));
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc1"});
+}
+
+// A run or an undo that cannot start says why in one line, and renames nothing.
+TEST_F(CommandLine, ARefusalSaysWhyInOneLine) {
+    folder.write(u"d/abc");
+    const std::u16string d = folder.path(u"d");
+    const std::string lock = u8(state.path(u"yolt.lock"));
+    const std::string log = u8(state.path(u"yolt.log.ini"));
+    const std::string scratch = u8(state.path(u"yolt.und.ini"));
+    const auto expectRefusal = [&](const std::vector<std::u16string>& arguments,
+                                   const std::string& begins, const std::string& ends) {
+        const ProgramRun run = yolt(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(outputLines(run.err).size(), 1u) << run.err;
+        EXPECT_TRUE(run.err.starts_with(begins) && run.err.ends_with(ends)) << run.err;
+    };
+    const auto remove = [&](std::u16string_view name) {
+        std::filesystem::remove_all(nativePath(state.path(name)));
+    };
+
+    state.makeFolder(u"yolt.lock");
+    expectRefusal({u"abc", u"X", d}, "yolt: cannot create the lock file " + lock + ": ",
+                  "; nothing was renamed\n");
+    remove(u"yolt.lock");
+
+    state.makeFolder(u"yolt.log.ini");
+    for (const std::vector<std::u16string>& arguments :
+         {std::vector<std::u16string>{u"abc", u"X", d}, std::vector<std::u16string>{u"--undo"}}) {
+        expectRefusal(arguments, "yolt: cannot read " + log + ": ", "; nothing was renamed\n");
+    }
+    remove(u"yolt.log.ini");
+
+    state.write(u"yolt.log.ini", "garbage\r\n[n]\r\nn=3\r\n");
+    expectRefusal({u"--undo"}, "yolt: the rename log " + log + " is damaged",
+                  "; it was kept as it is\n");
+    remove(u"yolt.log.ini");
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
+
+    ASSERT_EQ(yolt({u"abc", u"X", d}).status, 0);
+    state.makeFolder(u"yolt.und.ini");
+    expectRefusal({u"--undo"}, "yolt: cannot create the undo's record " + scratch + ": ",
+                  "; nothing was renamed back\n");
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/X"});
 }
 
 TEST_F(CommandLine, NothingToUndo) {

@@ -45,23 +45,24 @@ int interruptedStatus() {
     return 130;
 }
 
-// What the result says beyond its files, its message and its summary.
-void printNotes(const RunResult& result, const ProgramFiles& files) {
+// What the result says beyond its files and its summary: each what went wrong, in a line.
+std::vector<std::string> notesOn(const RunResult& result, const ProgramFiles& files) {
+    std::vector<std::string> notes;
     if (result.problem) {
         const std::string path = shownPath(result.problem->path);
         const std::string why = systemReason(result.problem->system);
         switch (result.refusal) {
             case RunResult::Refusal::NoLock:
-                printNote(say(Phrase::NoLock, {path, why}));
+                notes.push_back(say(Phrase::NoLock, {path, why}));
                 break;
             case RunResult::Refusal::NoScratch:
-                printNote(say(Phrase::NoScratch, {path, why}));
+                notes.push_back(say(Phrase::NoScratch, {path, why}));
                 break;
             case RunResult::Refusal::LogDamaged:
-                printNote(say(Phrase::LogDamaged, {path}));
+                notes.push_back(say(Phrase::LogDamaged, {path}));
                 break;
             default:
-                printNote(say(Phrase::LogUnreadable, {path, why}));
+                notes.push_back(say(Phrase::LogUnreadable, {path, why}));
                 break;
         }
     }
@@ -69,30 +70,35 @@ void printNotes(const RunResult& result, const ProgramFiles& files) {
         case LogTrouble::None:
             break;
         case LogTrouble::CountNotWritten:
-            printNote(say(Phrase::CountNotWritten, {shownPath(files.renameLog)}));
+            notes.push_back(say(Phrase::CountNotWritten, {shownPath(files.renameLog)}));
             break;
         case LogTrouble::LogNotInPlace:
-            printNote(say(Phrase::LogNotInPlace, {shownPath(files.renameLog)}));
+            notes.push_back(say(Phrase::LogNotInPlace, {shownPath(files.renameLog)}));
             break;
         case LogTrouble::RedoNotWritten:
-            printNote(say(Phrase::RedoNotWritten, {shownPath(files.undoScratch)}));
+            notes.push_back(say(Phrase::RedoNotWritten, {shownPath(files.undoScratch)}));
             break;
     }
     if (result.missingRecords > 0) {
-        printNote(say(Phrase::MissingRecords, {std::to_string(result.missingRecords)}));
+        notes.push_back(say(Phrase::MissingRecords, {std::to_string(result.missingRecords)}));
     }
+    if (result.refusal == RunResult::Refusal::NothingToUndo) {
+        notes.push_back(say(Phrase::NothingToUndo));
+    }
+    return notes;
 }
 
 // What every command shows of its result, and its exit status. A preview's summary says what
-// would fail: the run's message would only alarm.
+// would fail: the run's message would only alarm. Where a note says what went wrong, the
+// message, which only says that something did, would add nothing.
 int finish(const RunResult& result, const ProgramFiles& files, const Report& report) {
     reportFiles(report, result);
-    if (report.kind != ReportKind::Preview) {
+    const std::vector<std::string> notes = notesOn(result, files);
+    if (notes.empty() && report.kind != ReportKind::Preview) {
         printMessage(runMessage(runMessageFor(result)));
     }
-    printNotes(result, files);
-    if (result.refusal == RunResult::Refusal::NothingToUndo) {
-        printNote(say(Phrase::NothingToUndo));
+    for (const std::string& note : notes) {
+        printNote(note);
     }
     reportSummary(report, result);
     if (result.interrupted) {
@@ -130,7 +136,6 @@ int convert(const Conversion& conversion, const ProgramFiles& files, const Repor
         std::nullopt};
     const RunResult result = preview ? previewRename(request) : runRename(request);
     if (result.refusal == RunResult::Refusal::Rule) {
-        printMessage(ruleMessage(result.ruleError->message));
         printNote(ruleProblem(*result.ruleError, conversion.search, conversion.replace));
         return kExitUsage;
     }

@@ -70,13 +70,13 @@ constexpr PhraseText kPhrases[] = {
     {Phrase::CandidateNeedsPath, "--candidate needs at least one PATH",
      "--candidate には PATH を一つ以上指定してください"},
     {Phrase::TakesNoOperands, "{1} takes no operands", "{1} には引数を付けられません"},
-    {Phrase::UnexpectedArguments, "unexpected argument: {1}", "思いがけない引数です: {1}"},
+    {Phrase::UnknownOption, "unknown option: {1}", "不明なオプションです: {1}"},
     {Phrase::OptionsExclude, "{1} cannot be used with {2}", "{1} と {2} は一緒に使えません"},
     {Phrase::CandidateRange, "--candidate takes a number from 0 to 9",
      "--candidate には 0 から 9 の数を指定してください"},
     {Phrase::NeedsValue, "{1} needs a value", "{1} には値が必要です"},
-    {Phrase::SeeHelp, "Run '{1} --help' for the command forms.",
-     "コマンドの形は '{1} --help' で確かめてください。"},
+    {Phrase::TakesNoValue, "{1} takes no value", "{1} には値を付けられません"},
+    {Phrase::GivenTwice, "{1} is given more than once", "{1} が二度以上指定されています"},
     {Phrase::Failed, "failed: ", "失敗: "},
     {Phrase::WouldFail, "would fail: ", "失敗する見込み: "},
     {Phrase::RunSummary, "renamed {1}, failed {2}, not a target {3}",
@@ -128,11 +128,17 @@ constexpr PhraseText kPhrases[] = {
      "Use -- before texts that begin with \"-\".\n"
      "Exit status: 0 renamed (or reverted) and nothing failed, 1 something failed "
      "(or\nanother run is at work), 2 usage or rule error, 3 nothing was a target (or "
-     "nothing to\nundo); 130, 143, 129 interrupted by SIGINT, SIGTERM, SIGHUP.\n",
+     "nothing to\nundo)",
      "\"-\" で始まる文字列の前には -- を置きます。\n"
      "終了コード: 0 変換した（元に戻した）、失敗なし / 1 失敗があった（または別の"
-     "変換が実行中）\n/ 2 使い方か規則の誤り / 3 対象がなかった（元に戻す変換がない）"
+     "変換が実行中）\n/ 2 使い方か規則の誤り / 3 対象がなかった（元に戻す変換がない）"},
+    {Phrase::HelpSignals, "; 130, 143, 129 interrupted by SIGINT, SIGTERM, SIGHUP.\n",
      "\n/ 130, 143, 129 SIGINT, SIGTERM, SIGHUP で中断した。\n"},
+    {Phrase::HelpConsole,
+     "; 130 interrupted by Ctrl+C or Ctrl+Break. Closing the console window\nends the "
+     "program at once; --undo still reverts every file it renamed.\n",
+     "\n/ 130 Ctrl+C か Ctrl+Break で中断した。\nコンソールのウィンドウを閉じるとすぐに"
+     "終わりますが、--undo で変えたファイルをすべて戻せます。\n"},
     {Phrase::UsageHeading, "Usage:", "使い方:"},
     {Phrase::OptionsHeading, "Options", "オプション"},
     {Phrase::HelpDryRun, "Show what would happen to every file; change nothing",
@@ -286,21 +292,6 @@ std::string runMessage(RunMessage message) {
             return "Another conversion is in progress.";
     }
     return {};
-}
-
-std::string ruleMessage(RuleMessage message) {
-    if (userLanguage() == Language::Japanese) {
-        return toUtf8(ruleMessageText(message));
-    }
-    switch (message) {
-        case RuleMessage::Format:
-            return "The text is not in a valid format.";
-        case RuleMessage::NameCharacter:
-            return "The text holds a character that cannot stand in a file name.";
-        case RuleMessage::Regex:
-            break;
-    }
-    return "The regular expression is not valid.";
 }
 
 std::string ruleProblem(const RuleError& error, std::u16string_view search,

@@ -40,12 +40,13 @@ enum class Phrase {
     ReplaceTooLong,
     BothTextsEmpty,
     CandidateNeedsPath,
-    TakesNoOperands,      // {1}: the option
-    UnexpectedArguments,  // {1}: them
-    OptionsExclude,       // {1}, {2}: the two options
+    TakesNoOperands,  // {1}: the option
+    UnknownOption,    // {1}: it
+    OptionsExclude,   // {1}, {2}: the two options
     CandidateRange,
-    NeedsValue,  // {1}: the option
-    SeeHelp,     // {1}: the program
+    NeedsValue,    // {1}: the option
+    TakesNoValue,  // {1}: the option
+    GivenTwice,    // {1}: the option
     Failed,
     WouldFail,
     RunSummary,      // {1} renamed, {2} failed, {3} not a target
@@ -62,6 +63,8 @@ enum class Phrase {
     HelpDescription,
     HelpRules,
     HelpFooter,
+    HelpSignals,  // how the help ends where signals interrupt
+    HelpConsole,  // where the console does (Windows)
     UsageHeading,
     OptionsHeading,
     HelpDryRun,
@@ -83,9 +86,8 @@ enum class Phrase {
 // The phrase with {1}, {2}, … put in.
 std::string say(Phrase phrase, std::initializer_list<std::string_view> values = {});
 
-// The program's messages: in Japanese exactly the dialog's.
+// The program's messages about a run: in Japanese exactly the dialog's.
 std::string runMessage(RunMessage message);
-std::string ruleMessage(RuleMessage message);
 
 // What exactly is wrong with a rule: which text, and why.
 std::string ruleProblem(const RuleError& error, std::u16string_view search,

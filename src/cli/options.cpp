@@ -1,9 +1,11 @@
 #include "cli/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "cli/exit_status.h"
 #include "cli/messages.h"
+#include "platform/interruption.h"
 #include "platform/text.h"
 #include "yolt_version.h"
 
@@ -50,26 +52,50 @@ class UsageFormatter : public CLI::Formatter {
     std::string program_;
 };
 
-EarlyExit usageError(const std::string& program, const std::string& message) {
-    return {kExitUsage, {}, "yolt: " + message + "\n" + say(Phrase::SeeHelp, {program}) + "\n"};
+EarlyExit usageError(const std::string& message) {
+    return {kExitUsage, {}, "yolt: " + message + "\n"};
 }
 
-// What follows `mark` in CLI11's message, which names the arguments at fault.
-std::string after(std::string_view message, std::string_view mark) {
-    const std::size_t at = message.find(mark);
-    return std::string(at == std::string_view::npos ? message : message.substr(at + mark.size()));
+// CLI11 splits a value in brackets that an option of many values takes ("[a,b]" is a and b). So
+// no option takes the operands: they are what is left over, each exactly as it was given, with
+// the kind CLI11 took each for.
+class Parser : public CLI::App {
+  public:
+    using CLI::App::App;
+
+    struct LeftOver {
+        std::vector<std::string> operands;
+        std::optional<std::string> unknownOption;  // the first
+    };
+    LeftOver leftOver() const {
+        LeftOver left;
+        for (const auto& [kind, text] : missing_) {
+            if (kind == CLI::detail::Classifier::NONE) {
+                left.operands.push_back(text);
+            } else if (kind != CLI::detail::Classifier::POSITIONAL_MARK && !left.unknownOption) {
+                left.unknownOption = text;
+            }
+        }
+        return left;
+    }
+};
+
+// A flag holds "true" for each time it is given, and what follows its "=" where one does.
+bool givenAValue(const CLI::Option* flag) {
+    const std::vector<std::string>& given = flag->results();
+    return std::any_of(given.begin(), given.end(),
+                       [](const std::string& value) { return value != "true"; });
 }
 
 // CLI11's own errors, said in the user's language.
 std::string parseErrorText(const CLI::ParseError& error) {
     const std::string_view message = error.what();
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-        return say(Phrase::UnexpectedArguments, {after(message, ": ")});
-    }
     if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
         const std::size_t at = message.find(" excludes ");
-        return say(Phrase::OptionsExclude, {message.substr(0, at), after(message, " excludes ")});
+        const std::string_view other = message.substr(at + std::string_view(" excludes ").size());
+        return say(Phrase::OptionsExclude, {message.substr(0, at), other});
     }
+    // The only option whose value is read as a number.
     if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr ||
         dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
         return say(Phrase::CandidateRange);
@@ -80,6 +106,50 @@ std::string parseErrorText(const CLI::ParseError& error) {
         return say(Phrase::NeedsValue, {at == std::string_view::npos ? message : option});
     }
     return std::string(message);
+}
+
+// CLI11 reads "--base=" as "--base" and takes the next argument for its value: the value given is
+// empty.
+std::optional<std::string> emptyValueError(const std::vector<std::u16string>& arguments) {
+    for (const std::u16string& argument : arguments) {
+        if (argument == u"--") {
+            break;
+        }
+        for (const std::u16string_view option : {u"--base", u"--candidate"}) {
+            if (argument.size() == option.size() + 1 && argument.starts_with(option) &&
+                argument.back() == u'=') {
+                return say(Phrase::NeedsValue, {toUtf8(option)});
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// What CLI11 lets through: an option it does not know, a value given to a flag, an option given
+// twice or with an empty value.
+std::optional<std::string> givenError(const Parser& app,
+                                      const std::vector<std::u16string>& arguments) {
+    if (auto error = emptyValueError(arguments)) {
+        return error;
+    }
+    if (const std::optional<std::string> unknown = app.leftOver().unknownOption) {
+        return say(Phrase::UnknownOption, {*unknown});
+    }
+    for (const char* name : {"--dry-run", "--json", "--undo", "--list"}) {
+        if (givenAValue(app.get_option(name))) {
+            return say(Phrase::TakesNoValue, {name});
+        }
+    }
+    for (const char* name : {"--base", "--candidate"}) {
+        const std::vector<std::string>& given = app.get_option(name)->results();
+        if (given.size() > 1) {
+            return say(Phrase::GivenTwice, {name});
+        }
+        if (given.size() == 1 && given.front().empty()) {
+            return say(Phrase::NeedsValue, {name});
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> textError(Phrase phrase, const std::u16string& text) {
@@ -126,35 +196,38 @@ std::optional<std::string> operandError(const Options& options, std::size_t oper
 
 std::variant<Options, EarlyExit> parseOptions(const std::string& program,
                                               const std::vector<std::u16string>& arguments) {
-    CLI::App app(say(Phrase::HelpDescription), program);
+    Parser app(say(Phrase::HelpDescription), program);
     app.formatter(std::make_shared<UsageFormatter>(program));
-    app.footer(say(Phrase::HelpRules) + "\n" + say(Phrase::HelpFooter));
+    const Phrase interruptions = interruptionSource() == InterruptionSource::Signals
+                                     ? Phrase::HelpSignals
+                                     : Phrase::HelpConsole;
+    app.footer(say(Phrase::HelpRules) + "\n" + say(Phrase::HelpFooter) + say(interruptions));
     // Paths such as /tmp are operands, also on Windows.
     app.allow_windows_style_options(false);
+    app.allow_extras();
     app.set_help_flag("-h,--help", say(Phrase::HelpHelp));
     app.set_version_flag("--version", YOLT_VERSION_TEXT, say(Phrase::HelpVersion));
 
-    bool dryRun = false;
-    bool json = false;
-    bool undo = false;
-    bool list = false;
     int candidate = 0;
     std::string base;
-    std::vector<std::string> operands;
 
-    CLI::Option* dryRunFlag = app.add_flag("-n,--dry-run", dryRun, say(Phrase::HelpDryRun));
-    app.add_flag("--json", json, say(Phrase::HelpJson));
+    CLI::Option* dryRunFlag = app.add_flag("-n,--dry-run")->description(say(Phrase::HelpDryRun));
+    CLI::Option* jsonFlag = app.add_flag("--json")->description(say(Phrase::HelpJson));
     CLI::Option* baseOption = app.add_option("--base", base, say(Phrase::HelpBase));
     baseOption->option_text("PATH");
-    CLI::Option* undoFlag = app.add_flag("--undo", undo, say(Phrase::HelpUndo));
+    CLI::Option* undoFlag = app.add_flag("--undo")->description(say(Phrase::HelpUndo));
     CLI::Option* candidateOption =
         app.add_option("--candidate", candidate, say(Phrase::HelpCandidate));
     candidateOption->option_text("N")->check(CLI::Range(0, 9));
-    CLI::Option* listFlag = app.add_flag("--list", list, say(Phrase::HelpList));
-    app.add_option("operands", operands)->group("");
+    CLI::Option* listFlag = app.add_flag("--list")->description(say(Phrase::HelpList));
 
     undoFlag->excludes(candidateOption)->excludes(listFlag)->excludes(dryRunFlag);
     listFlag->excludes(candidateOption)->excludes(dryRunFlag);
+    // Given twice, an option would be CLI11's error of a wrong number of values: it keeps them
+    // all instead, and givenError names the option.
+    for (CLI::Option* option : {baseOption, candidateOption}) {
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
 
     // CLI11 reads byte strings; WTF-8 carries every UTF-16 argument through them unchanged.
     std::vector<std::string> reversed;
@@ -168,23 +241,27 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
     } catch (const CLI::CallForVersion& version) {
         return EarlyExit{kExitSuccess, std::string(version.what()) + "\n", {}};
     } catch (const CLI::ParseError& error) {
-        return usageError(program, parseErrorText(error));
+        return usageError(parseErrorText(error));
+    }
+    if (auto error = givenError(app, arguments)) {
+        return usageError(*error);
     }
 
     Options options;
-    options.dryRun = dryRun;
-    options.json = json;
+    options.dryRun = dryRunFlag->count() > 0;
+    options.json = jsonFlag->count() > 0;
     if (baseOption->count() > 0) {
         options.base = fromWtf8(base);
     }
-    if (undo) {
+    if (undoFlag->count() > 0) {
         options.command = Command::Undo;
-    } else if (list) {
+    } else if (listFlag->count() > 0) {
         options.command = Command::List;
     } else if (candidateOption->count() > 0) {
         options.command = Command::Candidate;
         options.candidate = candidate;
     }
+    const std::vector<std::string> operands = app.leftOver().operands;
     std::size_t first = 0;
     if (options.command == Command::Convert && operands.size() >= 2) {
         options.search = fromWtf8(operands[0]);
@@ -195,7 +272,7 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
         options.paths.push_back(fromWtf8(operands[i]));
     }
     if (auto error = operandError(options, operands.size())) {
-        return usageError(program, *error);
+        return usageError(*error);
     }
     return options;
 }

@@ -13,4 +13,10 @@ void catchInterruptions();
 // The first interruption noted since catchInterruptions(), or None.
 Interruption interruption();
 
+// What asks a program to stop here: the signals SIGINT, SIGTERM and SIGHUP, or the console's
+// Ctrl-C and Ctrl-Break (Interrupt) and its closing, after which the system ends the program as
+// soon as it has been told.
+enum class InterruptionSource { Signals, Console };
+InterruptionSource interruptionSource();
+
 }  // namespace yolt

@@ -38,4 +38,8 @@ Interruption interruption() {
     }
 }
 
+InterruptionSource interruptionSource() {
+    return InterruptionSource::Signals;
+}
+
 }  // namespace yolt

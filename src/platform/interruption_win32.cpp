@@ -37,4 +37,8 @@ Interruption interruption() {
     return theInterruption.load();
 }
 
+InterruptionSource interruptionSource() {
+    return InterruptionSource::Console;
+}
+
 }  // namespace yolt
