@@ -37,6 +37,7 @@ Var UninstallFinishText
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${FILES}/LICENSE.txt"
 !define MUI_DIRECTORYPAGE_TEXT_TOP "$(DirectoryText)"
@@ -59,10 +60,12 @@ Var UninstallFinishText
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Japanese"
 
+LangString WelcomeText ${LANG_ENGLISH} "Setup will install $(^NameDA): it renames many files in one go, and can undo it.$\r$\n$\r$\nThe dialog program, yolt.exe, is in Japanese only; README.txt gives its labels in English. The command-line program, yolt-cli.exe, speaks English.$\r$\n$\r$\n$_CLICK"
+LangString WelcomeText ${LANG_JAPANESE} "$(^NameDA) をインストールします。多数のファイル名を一度に変換し、元に戻すこともできます。$\r$\n$\r$\nダイアログ（yolt.exe）は日本語で表示します。コマンドライン版（yolt-cli.exe）は英語で表示し、環境変数 LANG を ja にすると日本語で表示します。$\r$\n$\r$\n$_CLICK"
 LangString DirectoryText ${LANG_ENGLISH} "Yolt keeps its settings and logs beside the program, so it goes into a folder of your own that you can write to (not Program Files)."
 LangString DirectoryText ${LANG_JAPANESE} "Yolt は設定と記録をプログラムと同じフォルダーに保存します。書き込みのできるご自分のフォルダーを選んでください（Program Files は不可）。"
-LangString FinishText ${LANG_ENGLISH} "Yolt is installed.$\r$\n$\r$\nTo rename files, select them or their folders in Explorer, right-click and choose Send to > Yolt."
-LangString FinishText ${LANG_JAPANESE} "Yolt をインストールしました。$\r$\n$\r$\nエクスプローラーでファイルやフォルダーを選び、右クリックして［送る］→［Yolt］を選ぶと、ファイル名を変換できます。"
+LangString FinishText ${LANG_ENGLISH} "Yolt is installed.$\r$\n$\r$\nTo rename files, select them or their folders in Explorer, right-click and choose Send to > Yolt.$\r$\n$\r$\nThe dialog is in Japanese: README.txt gives its labels in English."
+LangString FinishText ${LANG_JAPANESE} "Yolt をインストールしました。$\r$\n$\r$\nエクスプローラーでファイルやフォルダーを選び、右クリックして［送る］→［Yolt］を選ぶと、ファイル名を変換できます。ダイアログは日本語で表示します。"
 LangString ShortcutText ${LANG_ENGLISH} "Rename many files in one go, with undo"
 LangString ShortcutText ${LANG_JAPANESE} "多数のファイル名を一度に変換（元に戻せます）"
 LangString InUseText ${LANG_ENGLISH} "Yolt is running (yolt.exe or yolt-cli.exe in $INSTDIR). Close it, then click Retry; Cancel stops here and changes nothing."
