@@ -60,7 +60,7 @@ Var UninstallFinishText
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Japanese"
 
-LangString WelcomeText ${LANG_ENGLISH} "Setup will install $(^NameDA): it renames many files in one go, and can undo it.$\r$\n$\r$\nThe dialog program, yolt.exe, is in Japanese only; README.txt gives its labels in English. The command-line program, yolt-cli.exe, speaks English.$\r$\n$\r$\n$_CLICK"
+LangString WelcomeText ${LANG_ENGLISH} "Setup will install $(^NameDA): it renames many files in one go, and can undo it.$\r$\n$\r$\nThe dialog, yolt.exe, is in Japanese only: README.txt gives its labels in English. Its command-line twin, yolt-cli.exe, speaks English.$\r$\n$\r$\n$_CLICK"
 LangString WelcomeText ${LANG_JAPANESE} "$(^NameDA) をインストールします。多数のファイル名を一度に変換し、元に戻すこともできます。$\r$\n$\r$\nダイアログ（yolt.exe）は日本語で表示します。コマンドライン版（yolt-cli.exe）は英語で表示し、環境変数 LANG を ja にすると日本語で表示します。$\r$\n$\r$\n$_CLICK"
 LangString DirectoryText ${LANG_ENGLISH} "Yolt keeps its settings and logs beside the program, so it goes into a folder of your own that you can write to (not Program Files)."
 LangString DirectoryText ${LANG_JAPANESE} "Yolt は設定と記録をプログラムと同じフォルダーに保存します。書き込みのできるご自分のフォルダーを選んでください（Program Files は不可）。"
