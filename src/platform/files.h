@@ -83,7 +83,8 @@ struct FolderEntry {
 
 // Hands every entry of a folder (without "." and ".."), hidden ones included, to `visit`, in the
 // order the platform lists them; the error when the folder cannot be listed, none when it was.
-// The listing stays open while `visit` runs, so a walk can go down into a subfolder from it.
+// The listing stays open while `visit` runs, so a walk can go down into a subfolder from it. A
+// listing that fails part-way has handed out the entries read until then, and returns the error.
 [[nodiscard]] SystemError forEachEntry(const std::u16string& path,
                                        const std::function<void(FolderEntry)>& visit);
 

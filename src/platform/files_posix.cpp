@@ -215,7 +215,7 @@ SystemError forEachEntry(const std::u16string& path,
     return listOpenFolder(openFolder(toUtf8(path)), visit);
 }
 
-SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit) {
+SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit, ReadEntry next) {
     DIR* folder = fd >= 0 ? fdopendir(fd) : nullptr;
     if (folder == nullptr) {
         const SystemError error = lastSystemError();
@@ -224,7 +224,15 @@ SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit
         }
         return error;
     }
-    while (const dirent* entry = readdir(folder)) {
+    SystemError error;
+    for (;;) {
+        // readdir leaves errno as it was at the listing's end, and sets it on an error.
+        errno = 0;
+        const dirent* entry = next(folder);
+        if (entry == nullptr) {
+            error = lastSystemError();
+            break;
+        }
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") {
             continue;
@@ -232,7 +240,7 @@ SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit
         visit({toUtf16(name), kindOf(entry->d_type)});
     }
     closedir(folder);
-    return {};
+    return error;
 }
 
 int openRegularFile(const char* path, int flags, mode_t mode) {

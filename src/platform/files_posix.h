@@ -2,6 +2,7 @@
 // file system lacks RENAME_NOREPLACE.
 #pragma once
 
+#include <dirent.h>
 #include <sys/types.h>
 
 #include <string>
@@ -34,8 +35,11 @@ class AtPath {
 int openFolder(const std::string& path);
 
 // Hands every entry of the open folder `fd` (which it takes and closes) to `visit`, as
-// forEachEntry does.
-SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit);
+// forEachEntry does. `next` reads the listing's next entry as readdir does (a test puts one that
+// fails in its place): an error it sets is the listing's, not its end.
+using ReadEntry = dirent* (*)(DIR*);
+SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit,
+                           ReadEntry next = readdir);
 
 // The file at `path` opened with `flags` (and O_CREAT's `mode`), only when it is a regular file:
 // never blocked on the way (a FIFO waiting for a writer) and never left open on anything else.

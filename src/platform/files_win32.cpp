@@ -123,8 +123,9 @@ SystemError forEachEntry(const std::u16string& path,
             visit({std::move(name), folder ? PathKind::Folder : PathKind::File});
         }
     } while (FindNextFileW(search, &entry));
+    const SystemError error = lastSystemError();
     FindClose(search);
-    return {};
+    return error.code == ERROR_NO_MORE_FILES ? SystemError{} : error;
 }
 
 }  // namespace yolt
