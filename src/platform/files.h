@@ -77,7 +77,8 @@ bool nameStands(const std::u16string& path);
 struct FolderEntry {
     std::u16string name;
     // What pathKind would say of the entry, when the listing already tells (it saves a query per
-    // file in large folders); nullopt for links and where the file system does not say.
+    // file in large folders); nullopt for links (Windows: folders that are links or junctions),
+    // whose kind is that of what they name. Folder is a folder itself, never a link to one.
     std::optional<PathKind> kind;
 };
 

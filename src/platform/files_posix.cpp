@@ -39,14 +39,24 @@ FolderIdentity identityOf(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::optional<PathKind> kindOf(unsigned char type) {
-    if (type == DT_DIR) {
-        return PathKind::Folder;
+// A folder itself is told from a link to one: only the link is followed to what it names.
+std::optional<PathKind> kindOf(int folder, const dirent& entry) {
+    switch (entry.d_type) {
+        case DT_DIR:
+            return PathKind::Folder;
+        case DT_LNK:
+            return std::nullopt;
+        case DT_UNKNOWN:
+            break;
+        default:
+            return PathKind::File;
     }
-    if (type != DT_LNK && type != DT_UNKNOWN) {
-        return PathKind::File;
+    // A file system that does not say in its listing.
+    struct stat info;
+    if (fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(info.st_mode)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
 }  // namespace
@@ -237,7 +247,7 @@ SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit
         if (name == "." || name == "..") {
             continue;
         }
-        visit({toUtf16(name), kindOf(entry->d_type)});
+        visit({toUtf16(name), kindOf(dirfd(folder), *entry)});
     }
     closedir(folder);
     return error;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/files_posix.h"
 #include "platform/folder_handles.h"
@@ -42,8 +43,16 @@ struct FolderHandles::Open {
         int fd = -1;
         std::uint64_t used = 0;
     };
+    // A listing under way, and the folder it has just handed out (empty for any other entry).
+    struct Listing {
+        std::string key;
+        int fd = -1;
+        std::string folderKey;
+        std::string folderName;
+    };
     std::unordered_map<std::string, Handle> handles;
     std::unordered_map<std::string, FolderIdentity> listed;  // the folders the walk saw
+    std::vector<Listing> listings;                           // the innermost last
     std::uint64_t clock = 0;
     bool replaced = false;  // the last folder asked for was not the one listed
     // The folder of the last rename, as its path spelled it: a run renames folder by folder.
@@ -71,6 +80,18 @@ struct FolderHandles::Open {
         handles.erase(oldest);
     }
 
+    // A folder a listing under way has just handed out as a folder itself is opened in that
+    // listing, never through a link put in its place since; any other by its path.
+    int openNamed(const std::string& key) {
+        if (!listings.empty() && listings.back().folderKey == key) {
+            const int fd = openat(listings.back().fd, listings.back().folderName.c_str(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            replaced = fd < 0 && (errno == ELOOP || errno == ENOTDIR);
+            return fd;
+        }
+        return openFolder(key);
+    }
+
     // The open folder, or null (with `replaced` set when it is not the folder the walk listed).
     Handle* folder(const std::string& key) {
         replaced = false;
@@ -78,7 +99,7 @@ struct FolderHandles::Open {
             found->second.used = ++clock;
             return &found->second;
         }
-        const int fd = openFolder(key);
+        const int fd = openNamed(key);
         if (fd < 0) {
             return nullptr;
         }
@@ -113,12 +134,34 @@ std::optional<FolderIdentity> FolderHandles::identity(const std::u16string& fold
 
 SystemError FolderHandles::list(const std::u16string& folder,
                                 const std::function<void(FolderEntry)>& visit) {
-    const Open::Handle* handle = open_->folder(folderKey(folder));
+    std::string key = folderKey(folder);
+    const Open::Handle* handle = open_->folder(key);
     if (handle == nullptr) {
         return lastSystemError();
     }
     // A description of its own: the kept handle's reading position stays where it was.
-    return listOpenFolder(openat(handle->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), visit);
+    const int fd = openat(handle->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return lastSystemError();
+    }
+    const std::size_t depth = open_->listings.size();
+    open_->listings.push_back({std::move(key), fd, {}, {}});
+    const SystemError error = listOpenFolder(fd, [&](FolderEntry entry) {
+        // Deeper listings may have moved the vector meanwhile.
+        Open::Listing& listing = open_->listings[depth];
+        listing.folderKey.clear();
+        if (entry.kind == PathKind::Folder) {
+            listing.folderName = toUtf8(entry.name);
+            listing.folderKey = listing.key;
+            if (!listing.folderKey.ends_with('/')) {
+                listing.folderKey += '/';
+            }
+            listing.folderKey += listing.folderName;
+        }
+        visit(std::move(entry));
+    });
+    open_->listings.pop_back();
+    return error;
 }
 
 RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {
