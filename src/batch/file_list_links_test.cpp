@@ -70,5 +70,32 @@ TEST(CollectFiles, AFolderSwappedForALinkMidRunLeadsNoRenameOutside) {
     }
 }
 
+// A subfolder swapped for a link to a folder outside the given paths after its parent listed it as
+// a folder, before the walk goes down into it: nothing outside is renamed, and the folder fails.
+TEST(CollectFiles, AFolderSwappedForALinkAsItIsListedIsNotEntered) {
+    TempFolder folder;
+    folder.write(u"given/abc");
+    folder.write(u"given/sub/abc_in");
+    folder.write(u"outside/abc_out");
+    FaultyDisk disk;
+    disk.onEntry = [&](const std::u16string&, const FolderEntry& entry) {
+        if (entry.name == u"sub") {
+            fs::rename(nativePath(folder.path(u"given/sub")), nativePath(folder.path(u"moved")));
+            fs::create_directory_symlink("../outside", nativePath(folder.path(u"given/sub")));
+        }
+    };
+    const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
+    const RunResult result =
+        runRename({u"abc", u"X", {folder.path(u"given")}, files, {}, true, std::nullopt}, disk);
+    EXPECT_EQ(folder.files(),
+              (std::vector<std::u16string>{u"given/X", u"moved/abc_in", u"outside/abc_out",
+                                           u"yolt.err.ini", u"yolt.log.ini"}));
+    ASSERT_EQ(result.outcomes.size(), 2u);
+    const FileOutcome& failed =
+        result.outcomes[0].renamed() ? result.outcomes[1] : result.outcomes[0];
+    EXPECT_EQ(failed.path, folder.path(u"given/sub"));
+    EXPECT_EQ(failed.failure, Failure::UnreadableFolder);
+}
+
 }  // namespace
 }  // namespace yolt

@@ -16,13 +16,22 @@ class FaultyDisk : public RealDisk {
     std::set<std::u16string> unlistable;                      // folders whose listing fails
     std::map<std::u16string, RenameStatus> failedRenames;     // source path -> the rename's failure
     std::function<void(const std::u16string&)> beforeRename;  // runs before each real rename
+    // Runs as a listing hands out each entry (the listed folder, the entry), before the walk
+    // sees it.
+    std::function<void(const std::u16string&, const FolderEntry&)> onEntry;
 
     SystemError list(const std::u16string& folder,
                      const std::function<void(FolderEntry)>& visit) override {
         if (unlistable.contains(folder)) {
             return {13};  // EACCES
         }
-        return RealDisk::list(folder, visit);
+        if (!onEntry) {
+            return RealDisk::list(folder, visit);
+        }
+        return RealDisk::list(folder, [&](FolderEntry entry) {
+            onEntry(folder, entry);
+            visit(std::move(entry));
+        });
     }
 
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override {

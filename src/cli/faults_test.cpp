@@ -449,5 +449,48 @@ TEST_F(Faults, APathBeyondTheSystemsLimitIsRenamedUndoneAndRedone) {
     runProgram(u"/bin/rm", {u"-rf", folder.path(u"deep")});
 }
 
+// A FIFO where one of the program's files goes: no run or undo waits on it for good. Each goes on
+// or refuses, naming the file, and nothing is lost.
+TEST_F(Faults, AFifoAtAProgramFilesPathIsNeverWaitedOn) {
+    // Only a run that hangs meets the limit.
+    const auto within = [&](std::vector<std::u16string> arguments) {
+        arguments = withBase(std::move(arguments));
+        arguments.insert(arguments.begin(), {u"-s", u"KILL", u"300", yoltProgram()});
+        return runProgram(u"/usr/bin/timeout", arguments, testEnvironment());
+    };
+    const fs::path kept = nativePath(state.path(u"kept"));
+    for (const char16_t* name : {u"yolt.ini", u"yolt.log.ini", u"yolt.err.ini", u"yolt.und.ini",
+                                 u"yolt.lock", u"yolt.new.ini"}) {
+        for (const bool undoing : {false, true}) {
+            SCOPED_TRACE(toUtf8(name) + (undoing ? " undo" : " run"));
+            if (undoing) {
+                ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
+            }
+            const fs::path fifo = nativePath(state.path(name));
+            if (fs::exists(fifo)) {
+                fs::rename(fifo, kept);
+            }
+            ASSERT_EQ(runProgram(u"/usr/bin/mkfifo", {state.path(name)}).status, 0);
+            const ProgramRun run =
+                within(undoing ? std::vector<std::u16string>{u"--undo"}
+                               : std::vector<std::u16string>{u"abc", u"X", folder.path(u"d")});
+            ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << run.err;
+            if (run.status != 0) {
+                EXPECT_NE(run.err.find(toUtf8(state.path(name))), std::string::npos) << run.err;
+            }
+            const bool forward = (run.status == 0) != undoing;
+            EXPECT_EQ(files(), names(forward ? renamed : original));
+            fs::remove(fifo);
+            if (fs::exists(kept)) {
+                fs::rename(kept, fifo);
+            }
+            if (forward) {
+                EXPECT_EQ(undo(0)["renamed"], kFiles);
+            }
+            expectEveryFileAsMade();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace yolt::cli

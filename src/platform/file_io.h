@@ -18,8 +18,9 @@ struct FileRead {
     SystemError error;  // why it is Unreadable
 };
 
-// The whole file. A folder, or a file that exists but cannot be read, is Unreadable, which no
-// caller may take for a missing file.
+// The whole file. A folder, anything else that is not a regular file (a FIFO is never waited on),
+// or a file that exists but cannot be read, is Unreadable, which no caller may take for a missing
+// file.
 FileRead readWholeFile(const std::u16string& path);
 
 // What readWholeFile would say of the file, without reading it: no bytes.
@@ -39,7 +40,7 @@ bool isScratchFileOf(std::u16string_view name, std::u16string_view fileName);
 // caller holds the lock of its files), so it knows the file's size without asking.
 class AppendFile {
   public:
-    // The file at `path`, created when missing.
+    // The file at `path`, created when missing; nullopt when it is not a regular file.
     static std::optional<AppendFile> open(const std::u16string& path);
     // A new file holding `bytes` in place of whatever was at `path`, a link included (the link
     // itself is replaced, never written through). It is made beside the old one and renamed over

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/file_io.h"
+#include "platform/files_posix.h"
 #include "platform/text.h"
 
 namespace yolt {
@@ -95,19 +96,13 @@ namespace {
 
 // The file opened for reading, or its status and error in `result`.
 Descriptor openToRead(const std::u16string& path, FileRead& result) {
-    Descriptor file(::open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) {
+    Descriptor file(openRegularFile(toUtf8(path).c_str(), O_RDONLY));
+    struct stat status;
+    if (file.fd < 0 || fstat(file.fd, &status) != 0) {
         result.error = lastSystemError();
         result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing
                                                             : FileRead::Status::Unreadable;
-        return file;
-    }
-    struct stat status;
-    if (fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.error = S_ISDIR(status.st_mode) ? SystemError{EISDIR} : lastSystemError();
-        result.status = FileRead::Status::Unreadable;
-        ::close(file.release());
-        return file;
+        return Descriptor(-1);
     }
     result.status = FileRead::Status::Read;
     result.bytes.reserve(static_cast<std::size_t>(status.st_size));
@@ -167,9 +162,9 @@ bool replaceWholeFile(const std::u16string& path, std::string_view bytes) {
 }
 
 std::optional<AppendFile> AppendFile::open(const std::u16string& path) {
-    Descriptor file(::open(toUtf8(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    Descriptor file(openRegularFile(toUtf8(path).c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666));
     struct stat status;
-    if (file.fd < 0 || fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (file.fd < 0 || fstat(file.fd, &status) != 0) {
         return std::nullopt;
     }
     return AppendFile(file.release(), static_cast<std::uint64_t>(status.st_size));

@@ -18,7 +18,8 @@ class FileLock {
     };
 
     // Tries once, without waiting, to take the lock that the file at `path` stands for. The file
-    // exists only while the lock is held (a kill may leave it behind; it is reused).
+    // exists only while the lock is held (a kill may leave it behind; it is reused). On Linux,
+    // anything at `path` but a regular file (a link, a folder, a FIFO) fails it.
     static FileLock tryAcquire(const std::u16string& path);
 
     ~FileLock();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/file_lock.h"
+#include "platform/files_posix.h"
 #include "platform/text.h"
 
 namespace yolt {
@@ -16,7 +17,7 @@ FileLock FileLock::tryAcquire(const std::u16string& path) {
     // The holder removes the file as it lets go; whoever locked the removed file in between
     // must try again on the file now at the path.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int fd = openRegularFile(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0666);
         if (fd < 0) {
             return FileLock(Status::Failed, path, -1, lastSystemError());
         }

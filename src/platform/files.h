@@ -77,13 +77,15 @@ bool nameStands(const std::u16string& path);
 struct FolderEntry {
     std::u16string name;
     // What pathKind would say of the entry, when the listing already tells (it saves a query per
-    // file in large folders); nullopt for links and where the file system does not say.
+    // file in large folders); nullopt for links (Windows: folders that are links or junctions),
+    // whose kind is that of what they name. Folder is a folder itself, never a link to one.
     std::optional<PathKind> kind;
 };
 
 // Hands every entry of a folder (without "." and ".."), hidden ones included, to `visit`, in the
 // order the platform lists them; the error when the folder cannot be listed, none when it was.
-// The listing stays open while `visit` runs, so a walk can go down into a subfolder from it.
+// The listing stays open while `visit` runs, so a walk can go down into a subfolder from it. A
+// listing that fails part-way has handed out the entries read until then, and returns the error.
 [[nodiscard]] SystemError forEachEntry(const std::u16string& path,
                                        const std::function<void(FolderEntry)>& visit);
 

@@ -39,14 +39,24 @@ FolderIdentity identityOf(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::optional<PathKind> kindOf(unsigned char type) {
-    if (type == DT_DIR) {
-        return PathKind::Folder;
+// A folder itself is told from a link to one: only the link is followed to what it names.
+std::optional<PathKind> kindOf(int folder, const dirent& entry) {
+    switch (entry.d_type) {
+        case DT_DIR:
+            return PathKind::Folder;
+        case DT_LNK:
+            return std::nullopt;
+        case DT_UNKNOWN:
+            break;
+        default:
+            return PathKind::File;
     }
-    if (type != DT_LNK && type != DT_UNKNOWN) {
-        return PathKind::File;
+    // A file system that does not say in its listing.
+    struct stat info;
+    if (fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(info.st_mode)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
 }  // namespace
@@ -215,7 +225,7 @@ SystemError forEachEntry(const std::u16string& path,
     return listOpenFolder(openFolder(toUtf8(path)), visit);
 }
 
-SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit) {
+SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit, ReadEntry next) {
     DIR* folder = fd >= 0 ? fdopendir(fd) : nullptr;
     if (folder == nullptr) {
         const SystemError error = lastSystemError();
@@ -224,15 +234,46 @@ SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit
         }
         return error;
     }
-    while (const dirent* entry = readdir(folder)) {
+    SystemError error;
+    for (;;) {
+        // readdir leaves errno as it was at the listing's end, and sets it on an error.
+        errno = 0;
+        const dirent* entry = next(folder);
+        if (entry == nullptr) {
+            error = lastSystemError();
+            break;
+        }
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") {
             continue;
         }
-        visit({toUtf16(name), kindOf(entry->d_type)});
+        visit({toUtf16(name), kindOf(dirfd(folder), *entry)});
     }
     closedir(folder);
-    return {};
+    return error;
+}
+
+int openRegularFile(const char* path, int flags, mode_t mode) {
+    const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info;
+    int error = 0;
+    if (fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    } else if (const int status = fcntl(fd, F_GETFL);
+               status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace yolt

@@ -2,6 +2,9 @@
 // file system lacks RENAME_NOREPLACE.
 #pragma once
 
+#include <dirent.h>
+#include <sys/types.h>
+
 #include <string>
 
 #include "platform/files.h"
@@ -32,8 +35,16 @@ class AtPath {
 int openFolder(const std::string& path);
 
 // Hands every entry of the open folder `fd` (which it takes and closes) to `visit`, as
-// forEachEntry does.
-SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit);
+// forEachEntry does. `next` reads the listing's next entry as readdir does (a test puts one that
+// fails in its place): an error it sets is the listing's, not its end.
+using ReadEntry = dirent* (*)(DIR*);
+SystemError listOpenFolder(int fd, const std::function<void(FolderEntry)>& visit,
+                           ReadEntry next = readdir);
+
+// The file at `path` opened with `flags` (and O_CREAT's `mode`), only when it is a regular file:
+// never blocked on the way (a FIFO waiting for a writer) and never left open on anything else.
+// -1 with errno set when it cannot be: EISDIR for a folder, EINVAL for any other kind of file.
+int openRegularFile(const char* path, int flags, mode_t mode = 0);
 
 // link() then unlink() relative to folders: fails when `to` exists, on folders, and on file
 // systems without hard links; when the old name cannot be removed the new link is removed again.

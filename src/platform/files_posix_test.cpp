@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/files.h"
 #include "platform/files_posix.h"
 #include "platform/text.h"
@@ -52,6 +54,29 @@ TEST(FilesPosix, TheLinkFallbackNeverReplacesAndLeavesNoSecondName) {
     folder.makeFolder(u"dir");
     EXPECT_FALSE(link(toUtf8(folder.path(u"dir")), toUtf8(folder.path(u"dir2"))));
     EXPECT_TRUE(folder.exists(u"dir"));
+}
+
+// A listing the system fails part-way is an error, never the folder's end.
+TEST(FilesPosix, AListingThatFailsPartWayIsAnError) {
+    TempFolder folder;
+    for (const char16_t* name : {u"a", u"b", u"c", u"d"}) {
+        folder.write(name);
+    }
+    static int entriesLeft;
+    entriesLeft = 3;  // of the six with "." and ".."
+    const ReadEntry failing = [](DIR* listing) -> dirent* {
+        if (entriesLeft-- > 0) {
+            return readdir(listing);
+        }
+        errno = EIO;
+        return nullptr;
+    };
+    std::vector<std::u16string> names;
+    const SystemError error = listOpenFolder(
+        openFolder(toUtf8(folder.path())), [&](FolderEntry entry) { names.push_back(entry.name); },
+        failing);
+    EXPECT_EQ(error, SystemError{EIO});
+    EXPECT_LE(names.size(), 3u);
 }
 
 }  // namespace

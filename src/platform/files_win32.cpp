@@ -118,13 +118,20 @@ SystemError forEachEntry(const std::u16string& path,
     do {
         std::u16string name = fromWide(entry.cFileName);
         if (name != u"." && name != u"..") {
-            // The same attributes GetFileAttributesW gives for the entry's path.
-            const bool folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            visit({std::move(name), folder ? PathKind::Folder : PathKind::File});
+            // The same attributes GetFileAttributesW gives for the entry's path; a folder that is
+            // a link or a junction is left for pathKind, like a link on Linux.
+            const DWORD attributes = entry.dwFileAttributes;
+            std::optional<PathKind> kind = PathKind::File;
+            if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+                kind = attributes & FILE_ATTRIBUTE_REPARSE_POINT ? std::nullopt
+                                                                 : std::optional(PathKind::Folder);
+            }
+            visit({std::move(name), kind});
         }
     } while (FindNextFileW(search, &entry));
+    const SystemError error = lastSystemError();
     FindClose(search);
-    return {};
+    return error.code == ERROR_NO_MORE_FILES ? SystemError{} : error;
 }
 
 }  // namespace yolt

@@ -4,6 +4,12 @@
 // since (a link put in its place) is not renamed in: the rename fails as FolderReplaced. On
 // Windows a folder is held open without delete sharing, so it cannot be renamed or replaced while
 // the run works in it.
+//
+// A walk goes down into a folder while its parent's listing is under way. A folder that listing
+// has just handed out as a folder itself (FolderEntry::kind) is opened as that entry, never
+// through a link put in its place since (Linux: relative to the listing, without following a
+// link); in the race, its identity and its listing fail. Links the listing hands out as links are
+// followed.
 #pragma once
 
 #include <functional>

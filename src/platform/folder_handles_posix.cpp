@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/files_posix.h"
 #include "platform/folder_handles.h"
@@ -42,13 +43,21 @@ struct FolderHandles::Open {
         int fd = -1;
         std::uint64_t used = 0;
     };
+    // A listing under way, and the folder it has just handed out (empty for any other entry).
+    struct Listing {
+        std::string key;
+        int fd = -1;
+        std::string folderKey;
+        std::string folderName;
+    };
     std::unordered_map<std::string, Handle> handles;
     std::unordered_map<std::string, FolderIdentity> listed;  // the folders the walk saw
+    std::vector<Listing> listings;                           // the innermost last
     std::uint64_t clock = 0;
     bool replaced = false;  // the last folder asked for was not the one listed
     // The folder of the last rename, as its path spelled it: a run renames folder by folder.
     std::u16string lastFolder;
-    int lastFd = -1;
+    Handle* last = nullptr;
 
     ~Open() {
         for (const auto& [key, handle] : handles) {
@@ -63,37 +72,48 @@ struct FolderHandles::Open {
                 oldest = handle;
             }
         }
-        if (oldest->second.fd == lastFd) {
-            lastFd = -1;
+        if (&oldest->second == last) {
+            last = nullptr;
             lastFolder.clear();
         }
         ::close(oldest->second.fd);
         handles.erase(oldest);
     }
 
-    // The open folder, or -1 (with `replaced` set when it is not the folder the walk listed).
-    int folder(const std::string& key) {
+    // A folder a listing under way has just handed out as a folder itself is opened in that
+    // listing, never through a link put in its place since; any other by its path.
+    int openNamed(const std::string& key) {
+        if (!listings.empty() && listings.back().folderKey == key) {
+            const int fd = openat(listings.back().fd, listings.back().folderName.c_str(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            replaced = fd < 0 && (errno == ELOOP || errno == ENOTDIR);
+            return fd;
+        }
+        return openFolder(key);
+    }
+
+    // The open folder, or null (with `replaced` set when it is not the folder the walk listed).
+    Handle* folder(const std::string& key) {
         replaced = false;
         if (const auto found = handles.find(key); found != handles.end()) {
             found->second.used = ++clock;
-            return found->second.fd;
+            return &found->second;
         }
-        const int fd = openFolder(key);
+        const int fd = openNamed(key);
         if (fd < 0) {
-            return -1;
+            return nullptr;
         }
         struct stat info;
         const auto seen = listed.find(key);
         if (fstat(fd, &info) != 0 || (seen != listed.end() && seen->second != identityOf(info))) {
             replaced = seen != listed.end();
             ::close(fd);
-            return -1;
+            return nullptr;
         }
         if (handles.size() >= kMostOpen) {
             evictOne();
         }
-        handles[key] = {fd, ++clock};
-        return fd;
+        return &(handles[key] = {fd, ++clock});
     }
 };
 
@@ -103,9 +123,9 @@ FolderHandles::~FolderHandles() = default;
 
 std::optional<FolderIdentity> FolderHandles::identity(const std::u16string& folder) {
     const std::string key = folderKey(folder);
-    const int fd = open_->folder(key);
+    const Open::Handle* handle = open_->folder(key);
     struct stat info;
-    if (fd < 0 || fstat(fd, &info) != 0) {
+    if (handle == nullptr || fstat(handle->fd, &info) != 0) {
         return std::nullopt;
     }
     open_->listed.try_emplace(key, identityOf(info));
@@ -114,12 +134,34 @@ std::optional<FolderIdentity> FolderHandles::identity(const std::u16string& fold
 
 SystemError FolderHandles::list(const std::u16string& folder,
                                 const std::function<void(FolderEntry)>& visit) {
-    const int fd = open_->folder(folderKey(folder));
-    if (fd < 0) {
+    std::string key = folderKey(folder);
+    const Open::Handle* handle = open_->folder(key);
+    if (handle == nullptr) {
         return lastSystemError();
     }
     // A description of its own: the kept handle's reading position stays where it was.
-    return listOpenFolder(openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), visit);
+    const int fd = openat(handle->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return lastSystemError();
+    }
+    const std::size_t depth = open_->listings.size();
+    open_->listings.push_back({std::move(key), fd, {}, {}});
+    const SystemError error = listOpenFolder(fd, [&](FolderEntry entry) {
+        // Deeper listings may have moved the vector meanwhile.
+        Open::Listing& listing = open_->listings[depth];
+        listing.folderKey.clear();
+        if (entry.kind == PathKind::Folder) {
+            listing.folderName = toUtf8(entry.name);
+            listing.folderKey = listing.key;
+            if (!listing.folderKey.ends_with('/')) {
+                listing.folderKey += '/';
+            }
+            listing.folderKey += listing.folderName;
+        }
+        visit(std::move(entry));
+    });
+    open_->listings.pop_back();
+    return error;
 }
 
 RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {
@@ -127,20 +169,23 @@ RenameResult FolderHandles::rename(const std::u16string& from, const std::u16str
         return renameFile(from, to);
     }
     const std::u16string_view sourceFolder = folderPart(from);
-    int source = open_->lastFd;
-    if (source < 0 || sourceFolder != open_->lastFolder) {
+    Open::Handle* source = open_->last;
+    if (source != nullptr && sourceFolder == open_->lastFolder) {
+        // Marked as used like any other, so opening the target folder does not close it.
+        source->used = ++open_->clock;
+    } else {
         source = open_->folder(folderKey(sourceFolder));
-        open_->lastFd = source;
-        open_->lastFolder = source < 0 ? std::u16string() : std::u16string(sourceFolder);
+        open_->last = source;
+        open_->lastFolder = source == nullptr ? std::u16string() : std::u16string(sourceFolder);
     }
-    if (source < 0) {
+    if (source == nullptr) {
         return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,
                 lastSystemError()};
     }
     const std::u16string_view targetFolder = folderPart(to);
-    const int target =
+    const Open::Handle* target =
         targetFolder == sourceFolder ? source : open_->folder(folderKey(targetFolder));
-    if (target < 0) {
+    if (target == nullptr) {
         return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,
                 lastSystemError()};
     }
@@ -151,7 +196,7 @@ RenameResult FolderHandles::rename(const std::u16string& from, const std::u16str
     newName.clear();
     appendUtf8(oldName, namePart(from));
     appendUtf8(newName, namePart(to));
-    return renameAt(source, oldName.c_str(), target, newName.c_str());
+    return renameAt(source->fd, oldName.c_str(), target->fd, newName.c_str());
 }
 
 }  // namespace yolt

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/folder_handles.h"
 #include "platform/name_identity.h"
@@ -37,6 +38,9 @@ struct FolderHandles::Open {
     };
     std::unordered_map<std::u16string, Handle> handles;
     std::unordered_map<std::u16string, FolderIdentity> listed;  // the folders the walk saw
+    // For each listing under way (the innermost last), the key of the folder it has just handed
+    // out as a folder itself; empty for any other entry.
+    std::vector<std::u16string> listings;
     std::uint64_t clock = 0;
     bool replaced = false;
 
@@ -66,15 +70,26 @@ struct FolderHandles::Open {
             found->second.used = ++clock;
             return &found->second;
         }
-        const HANDLE handle = CreateFileW(wide(systemPath(path.empty() ? u"." : path)), 0,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        // A folder a listing under way has just handed out as a folder itself is opened as one,
+        // never through a link or a junction put in its place since.
+        const bool asListed = !listings.empty() && listings.back() == key;
+        const HANDLE handle = CreateFileW(
+            wide(systemPath(path.empty() ? u"." : path)), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+            nullptr, OPEN_EXISTING,
+            FILE_FLAG_BACKUP_SEMANTICS | (asListed ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             return nullptr;
         }
         BY_HANDLE_FILE_INFORMATION info;
         if (!GetFileInformationByHandle(handle, &info)) {
             CloseHandle(handle);
+            return nullptr;
+        }
+        if (asListed && ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
+                         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))) {
+            replaced = true;
+            CloseHandle(handle);
+            SetLastError(ERROR_CANT_RESOLVE_FILENAME);
             return nullptr;
         }
         const FolderIdentity identity{
@@ -107,7 +122,21 @@ std::optional<FolderIdentity> FolderHandles::identity(const std::u16string& fold
 
 SystemError FolderHandles::list(const std::u16string& folder,
                                 const std::function<void(FolderEntry)>& visit) {
-    return forEachEntry(folder, visit);
+    // Listed by its path once held open: it cannot be replaced meanwhile.
+    if (open_->folder(folder) == nullptr) {
+        return lastSystemError();
+    }
+    const std::size_t depth = open_->listings.size();
+    open_->listings.emplace_back();
+    const SystemError error = forEachEntry(folder, [&](FolderEntry entry) {
+        // Deeper listings may have moved the vector meanwhile.
+        open_->listings[depth] = entry.kind == PathKind::Folder
+                                     ? folderKey(childPath(folder, entry.name))
+                                     : std::u16string();
+        visit(std::move(entry));
+    });
+    open_->listings.pop_back();
+    return error;
 }
 
 RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {
