@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ inline std::string shown(std::u16string_view text) {
         }
     }
     return result;
+}
+
+inline void PrintTo(Transformed::Kind kind, std::ostream* out) {
+    constexpr const char* kNames[] = {"Target", "NotTarget", "GaveUp"};
+    *out << kNames[static_cast<int>(kind)];
 }
 
 // The new name, or nullopt when the name is not a target; a rule that gives up fails the test.
