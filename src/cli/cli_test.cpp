@@ -6,6 +6,7 @@
 #include "engine/rename_rule.h"
 #include "platform/file_lock.h"
 #include "platform/text.h"
+#include "store/ini_encoding.h"
 #include "store/profile_store.h"
 #include "store/program_files.h"
 
@@ -333,7 +334,9 @@ TEST_F(CommandLine, ANameTheRuleCannotGiveFailsWithItsOwnReason) {
         const ProgramRun text = yolt({c.search, c.replace, path});
         EXPECT_EQ(text.status, 1);
         EXPECT_EQ(outputLines(text.out).front(), u8(path) + c.shown);
-        EXPECT_NE(state.read(u"yolt.err.ini").find("reason=" + c.reason), std::string::npos);
+        EXPECT_NE(state.read(u"yolt.err.ini")
+                      .find(encodeIni(newIniEncoding(), u"reason=" + toUtf16(c.reason))),
+                  std::string::npos);
         const ProgramRun json = yolt({u"--json", c.search, c.replace, path});
         EXPECT_EQ(jsonLines(json.out).front()["reason"], c.reason);
         EXPECT_EQ(files.files(), std::vector<std::u16string>{u"d/" + c.name});
