@@ -18,6 +18,8 @@ std::string_view failureName(Failure failure) {
             return "path_too_long";
         case Failure::NameTooLong:
             return "name_too_long";
+        case Failure::EmptyName:
+            return "empty_name";
         case Failure::InvalidName:
             return "invalid_name";
         case Failure::NotLoggable:
@@ -34,6 +36,8 @@ std::string_view failureName(Failure failure) {
             return "invalid_record";
         case Failure::FolderReplaced:
             return "folder_replaced";
+        case Failure::RegexGaveUp:
+            return "regex_gave_up";
     }
     return "rename_failed";
 }

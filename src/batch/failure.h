@@ -15,7 +15,8 @@ enum class Failure {
     Missing,           // the file is gone
     PathTooLong,       // the old or the new path is longer than the system takes
     NameTooLong,       // the new name is longer than the file system allows
-    InvalidName,       // "", "." or "..": the name would leave the folder
+    EmptyName,         // the new name would be empty
+    InvalidName,       // "." or "..": the name would leave the folder
     NotLoggable,       // a line break (or a character the log cannot hold) in a path
     OwnFile,           // the name is one of the program's own files
     UnreadableFolder,  // a folder of the walk could not be listed
@@ -23,6 +24,7 @@ enum class Failure {
     RenameFailed,      // the system refused for another reason (access, a file in use)
     InvalidRecord,     // an undo's log record names no file a rename can take (a NUL in a path)
     FolderReplaced,    // the folder was swapped for another (a link) since the run listed it
+    RegexGaveUp,       // the regular expression gave up on the name (too much work to tell)
 };
 
 // What became of one rename: the failure, and the system's own reason where the failure's word

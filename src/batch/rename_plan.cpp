@@ -23,7 +23,10 @@ Failure failureFor(const std::u16string& path, std::u16string_view newName,
     if (!fitsPathLimit(path) || !fitsPathLimit(newPath)) {
         return Failure::PathTooLong;
     }
-    if (newName.empty() || newName == u"." || newName == u"..") {
+    if (newName.empty()) {
+        return Failure::EmptyName;
+    }
+    if (newName == u"." || newName == u"..") {
         return Failure::InvalidName;
     }
     return Failure::None;
@@ -37,26 +40,44 @@ bool hasFolderPart(std::u16string_view path) {
 
 }  // namespace
 
-std::vector<std::optional<RenamePlan>> planRenames(const RenameRule& rule,
-                                                   const std::vector<CollectedPath>& paths) {
+RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>& paths,
+                        const std::function<bool()>& stopRequested) {
     NameTransform transform(rule);
-    std::vector<std::optional<RenamePlan>> plans(paths.size());
+    RenamePlans result;
+    std::vector<std::optional<RenamePlan>>& plans = result.plans;
+    plans.resize(paths.size());
+    const auto stop = [&] {
+        result.stopped = result.stopped || (stopRequested && stopRequested());
+        return result.stopped;
+    };
     const auto plan = [&](std::size_t index, std::uint64_t number) {
         const std::u16string& path = paths[index].path;
         if (paths[index].unreadableFolder || !hasFolderPart(path)) {
             return false;
         }
-        std::optional<std::u16string> newName = transform.apply(namePart(path), number);
-        if (!newName) {
-            return false;
+        Transformed transformed = transform.apply(namePart(path), number);
+        switch (transformed.kind) {
+            case Transformed::Kind::NotTarget:
+                return false;
+            case Transformed::Kind::GaveUp:
+                plans[index] = RenamePlan{path, Failure::RegexGaveUp};
+                return true;
+            case Transformed::Kind::Target:
+                break;
         }
-        std::u16string newPath = withName(path, *newName);
-        const Failure failure = failureFor(path, *newName, newPath);
+        std::u16string newPath = withName(path, transformed.newName);
+        const Failure failure = failureFor(path, transformed.newName, newPath);
         plans[index] = RenamePlan{std::move(newPath), failure};
         return true;
     };
     std::vector<std::size_t> targets;
     for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (stop()) {
+            result.unplanned = static_cast<std::size_t>(
+                std::count_if(paths.begin() + static_cast<std::ptrdiff_t>(i), paths.end(),
+                              [](const CollectedPath& path) { return !path.unreadableFolder; }));
+            return result;
+        }
         if (plan(i, 0)) {
             targets.push_back(i);
         }
@@ -69,11 +90,11 @@ std::vector<std::optional<RenamePlan>> planRenames(const RenameRule& rule,
             targetPaths.push_back(paths[target].path);
         }
         const std::vector<std::size_t> order = naturalPathOrder(targetPaths);
-        for (std::size_t number = 0; number < order.size(); ++number) {
+        for (std::size_t number = 0; number < order.size() && !stop(); ++number) {
             plan(targets[order[number]], number);
         }
     }
-    return plans;
+    return result;
 }
 
 bool isLoggable(std::u16string_view path) {

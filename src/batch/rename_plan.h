@@ -2,6 +2,8 @@
 // rule gives each target its new name, counters numbered over the targets in natural path order.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,15 +15,25 @@
 namespace yolt {
 
 struct RenamePlan {
-    std::u16string newPath;           // folder + separator + new name, whole, also when it fails
+    std::u16string newPath;           // folder + separator + new name, whole, also when it fails;
+                                      // the path itself when the rule gave up on the name
     Failure failure = Failure::None;  // why it cannot be renamed (PathTooLong, NameTooLong,
-                                      // InvalidName, NotLoggable), or None
+                                      // EmptyName, InvalidName, NotLoggable, RegexGaveUp), or None
 };
 
-// One plan per collected path, in their order: nullopt for a path that is not a target (and for a
-// folder that could not be read).
-std::vector<std::optional<RenamePlan>> planRenames(const RenameRule& rule,
-                                                   const std::vector<CollectedPath>& paths);
+struct RenamePlans {
+    // One per collected path, in their order: nullopt for a path that is not a target (and for a
+    // folder that could not be read).
+    std::vector<std::optional<RenamePlan>> plans;
+    // Stopped on request: the plans are not to be carried out, and `unplanned` files were not
+    // looked at (whether they are targets is not known).
+    bool stopped = false;
+    std::size_t unplanned = 0;
+};
+
+// The plans; `stopRequested` (empty: never) is asked before each name.
+RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>& paths,
+                        const std::function<bool()>& stopRequested = {});
 
 // Whether a log can hold the path and give it back exactly: no line break, and nothing the
 // encoding of the logs cannot carry.

@@ -75,13 +75,14 @@ class RenameLoop {
             inNaturalOrder(list.entries);
         }
         paths_ = &list.entries;
-        std::vector<std::optional<RenamePlan>> plans = planRenames(rule_, list.entries);
+        RenamePlans planned = planRenames(rule_, list.entries, request_.stopRequested);
         steps_.reserve(list.entries.size());
         for (std::size_t i = 0; i < list.entries.size(); ++i) {
-            steps_.push_back(stepFor(list.entries[i], std::move(plans[i])));
+            steps_.push_back(stepFor(list.entries[i], std::move(planned.plans[i])));
         }
         result_.outcomes.reserve(list.entries.size());
-        result_.interrupted = list.stopped;
+        result_.interrupted = list.stopped || planned.stopped;
+        result_.notReached = static_cast<int>(planned.unplanned);
         std::size_t next = 0;
         for (; next < steps_.size() && !result_.interrupted; ++next) {
             if (request_.stopRequested && request_.stopRequested()) {

@@ -19,7 +19,8 @@ struct RunRequest {
     std::u16string replace;
     std::vector<std::u16string> paths;  // files and folders, in the order given
     ProgramFiles files;
-    std::function<bool()> stopRequested;  // asked before each file; empty: never
+    // Asked for each file as it is listed, given its new name and renamed; empty: never.
+    std::function<bool()> stopRequested;
     // Rename in the natural order of the paths (folder by folder, names as people read them)
     // rather than in the order the folders were listed.
     bool naturalOrder = false;

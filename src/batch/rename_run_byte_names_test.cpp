@@ -28,6 +28,33 @@ TEST_F(RenameRunByteNames, NamesThatAreNotUtf8OrEndInBlanksAreRenamedAndLoggedEx
     EXPECT_EQ(readRenameLog(files.renameLog).records, (std::vector<RenameRecord>{{path, renamed}}));
 }
 
+// A regular expression sees the whole name, its bytes that are not UTF-8 included: the anchors
+// are its start and its end, and every byte stays as it was.
+TEST_F(RenameRunByteNames, AnchorsAreTheEndsOfANameThatIsNotUtf8) {
+    const struct {
+        std::u16string_view search;
+        std::u16string_view replace;
+        std::string name;
+        std::string renamed;
+    } cases[] = {
+        {u"/^/", u"N_", "\xFFxyz", "N_\xFFxyz"},
+        {u"/\\z/", u"_N", "abc\xFF", "abc\xFF_N"},
+        {u"/^(.*)\\.(\\w+)$/", u"$2.$1", "\xE3\x81z.txt", "txt.\xE3\x81z"},
+        {u"/./g", u"-", "\xC3\xA9\xFFz", "---"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.renamed);
+        const std::u16string name = toUtf16(c.name);
+        const auto path = folder.write(u"files/" + name, c.renamed);
+        const RunResult result = run(c.search, c.replace, path);
+        EXPECT_EQ(result.renamed, 1);
+        const std::u16string renamed = u"files/" + toUtf16(c.renamed);
+        EXPECT_EQ(folder.read(renamed), c.renamed);
+        EXPECT_EQ(readRenameLog(files.renameLog).records,
+                  (std::vector<RenameRecord>{{path, folder.path(renamed)}}));
+    }
+}
+
 TEST_F(RenameRunByteNames, ANameWithALineBreakIsNeverRenamedAndShowsUpEscaped) {
     const auto path = folder.write(u"files/ab\nc");
     const RunResult result = run(u"a", u"x", path);

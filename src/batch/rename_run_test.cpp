@@ -149,11 +149,12 @@ TEST_F(RenameRun, AFolderGivenWithATrailingSeparatorIsLoggedWithTheDoubledSepara
     EXPECT_TRUE(folder.exists(u"files/X.txt"));
 }
 
-TEST_F(RenameRun, NamesThatWouldLeaveTheFolderOrNotFitFailVisiblyAndStayPut) {
+TEST_F(RenameRun, NamesThatWouldBeEmptyLeaveTheFolderOrNotFitFailVisiblyAndStayPut) {
     const auto whole = folder.write(u"files/abc");
     const auto dots = folder.write(u"files/..a");
     const auto longName = folder.write(u"files/" + std::u16string(200, u'n'));
-    EXPECT_EQ(run(u"abc", u"", {whole}).outcomes[0].failure, Failure::InvalidName);
+    EXPECT_EQ(run(u"abc", u"", {whole}).outcomes[0].failure, Failure::EmptyName);
+    EXPECT_EQ(run(u"/.*/", u"", {whole}).outcomes[0].failure, Failure::EmptyName);
     EXPECT_EQ(run(u"a", u"", {dots}).outcomes[0].failure, Failure::InvalidName);
     const RunResult tooLong = run(u"", std::u16string(60, u'y'), {longName});
     EXPECT_EQ(tooLong.failed, 1);
@@ -295,12 +296,51 @@ TEST_F(RenameRun, AStopBeforeTheFirstRenameSaysInterrupted) {
     EXPECT_EQ(runMessageFor(result), RunMessage::None);
     EXPECT_FALSE(result.succeeded());
 
-    int asked = 0;
-    stopped.stopRequested = [&] { return ++asked > 4; };  // past the walk, after one rename
+    stopped.stopRequested = [&] {  // after one rename
+        return disk.exists(memoryPath(u"/d/X1")) || disk.exists(memoryPath(u"/d/X2"));
+    };
     const RunResult later = runRename(stopped, disk);
     EXPECT_TRUE(later.interrupted);
     EXPECT_EQ(later.renamed + later.notReached, 2);
     EXPECT_EQ(later.renamed, 1);
+}
+
+// The real disk, which tells when the walk has listed every folder.
+class ListedDisk : public FaultyDisk {
+  public:
+    bool listed = false;
+
+    SystemError list(const std::u16string& folder,
+                     const std::function<void(FolderEntry)>& visit) override {
+        ++depth_;
+        const SystemError error = FaultyDisk::list(folder, visit);
+        listed = --depth_ == 0;
+        return error;
+    }
+
+  private:
+    int depth_ = 0;
+};
+
+// A rule may take long over many names: a stop asked while the names are given their new ones
+// ends the run before any rename, and the previous run's log stays as it was.
+TEST_F(RenameRun, AStopWhileTheNewNamesArePlannedRenamesNothing) {
+    const std::string previous = "[0]\r\nold=p\r\nnew=q\r\n[n]\r\nn=1\r\n";
+    folder.write(u"yolt.log.ini", previous);
+    for (const char16_t* name : {u"files/abc1", u"files/abc2", u"files/abc3"}) {
+        folder.write(name);
+    }
+    ListedDisk disk;
+    int askedSinceListed = 0;
+    RunRequest stopped = request(u"/abc/", u"X", {folder.path(u"files")});
+    stopped.stopRequested = [&] { return disk.listed && ++askedSinceListed >= 2; };
+    const RunResult result = runRename(stopped, disk);
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_EQ(result.renamed + result.failed, 0);
+    EXPECT_EQ(result.notReached, 3);
+    EXPECT_EQ(folder.read(u"yolt.log.ini"), previous);
+    EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/abc1", u"files/abc2",
+                                                           u"files/abc3", u"yolt.log.ini"}));
 }
 
 // Names like those of the program's scratch files are a user's files like any other; only the

@@ -7,6 +7,7 @@
 #include "platform/file_lock.h"
 #include "platform/interruption.h"
 #include "platform/text.h"
+#include "store/ini_encoding.h"
 #include "store/profile_store.h"
 #include "store/program_files.h"
 
@@ -362,6 +363,38 @@ TEST_F(CommandLine, ABadPatternSaysWhyAndWhere) {
     EXPECT_EQ(japanese.err,
               "yolt: 検索する文字列「/abc」が、正規表現を閉じる / で終わっていません\n");
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
+}
+
+// A new name the rule cannot give fails the file with a reason of its own, in the text, the JSON
+// and the error log, and the file stays as it was.
+TEST_F(CommandLine, ANameTheRuleCannotGiveFailsWithItsOwnReason) {
+    const struct {
+        std::u16string search;
+        std::u16string replace;
+        std::u16string name;
+        std::string shown;  // what the text shows after the path
+        std::string reason;
+    } cases[] = {
+        {u"/a|(b+)+$/g", u"X", u"a" + std::u16string(40, u'b') + u"!a",
+         "  failed: the regular expression gave up on this name", "regex_gave_up"},
+        {u"/(b+)+$/", u"X", std::u16string(40, u'b') + u"!",
+         "  failed: the regular expression gave up on this name", "regex_gave_up"},
+        {u"/.*/", u"", u"abc", " → \"\"  failed: the new name would be empty", "empty_name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason + " " + u8(c.name));
+        const TempFolder files;
+        const std::u16string path = files.write(u"d/" + c.name);
+        const ProgramRun text = yolt({c.search, c.replace, path});
+        EXPECT_EQ(text.status, 1);
+        EXPECT_EQ(outputLines(text.out).front(), u8(path) + c.shown);
+        EXPECT_NE(state.read(u"yolt.err.ini")
+                      .find(encodeIni(newIniEncoding(), u"reason=" + toUtf16(c.reason))),
+                  std::string::npos);
+        const ProgramRun json = yolt({u"--json", c.search, c.replace, path});
+        EXPECT_EQ(jsonLines(json.out).front()["reason"], c.reason);
+        EXPECT_EQ(files.files(), std::vector<std::u16string>{u"d/" + c.name});
+    }
 }
 
 // A path beyond the classic limit of 259 characters (on Windows through the "\\?\" form) is

@@ -197,6 +197,8 @@ Both failureText(Failure failure) {
         case Failure::NameTooLong:
             return {"the new name is too long for a file name",
                     "新しい名前はファイル名として長すぎます"};
+        case Failure::EmptyName:
+            return {"the new name would be empty", "新しい名前が空になります"};
         case Failure::InvalidName:
             return {"the new name would leave the folder",
                     "新しい名前ではフォルダーの外に出てしまいます"};
@@ -215,6 +217,9 @@ Both failureText(Failure failure) {
         case Failure::FolderReplaced:
             return {"the folder was replaced (by a link?) since the run listed it",
                     "一覧した後でフォルダーが別のもの（リンク？）に替わりました"};
+        case Failure::RegexGaveUp:
+            return {"the regular expression gave up on this name",
+                    "正規表現がこの名前で打ち切られました"};
         case Failure::RenameFailed:
             break;
     }

@@ -58,7 +58,10 @@ void printTextFile(const Report& report, const FileOutcome& file) {
     std::string line;
     line.reserve(file.path.size() + 64);
     appendDisplayName(line, file.path);
-    if (file.failure != Failure::UnreadableFolder) {
+    // A folder that could not be read, and a name the rule gave up on, have no new name to show.
+    const bool withNewName =
+        file.failure != Failure::UnreadableFolder && file.failure != Failure::RegexGaveUp;
+    if (withNewName) {
         line += " → ";
     }
     std::string newName;
@@ -68,7 +71,7 @@ void printTextFile(const Report& report, const FileOutcome& file) {
     } else {
         const std::string failed =
             say(report.kind == ReportKind::Preview ? Phrase::WouldFail : Phrase::Failed);
-        if (file.failure != Failure::UnreadableFolder) {
+        if (withNewName) {
             line += newName;
         }
         line += "  " + painted(report, kRed, failed + failureReason(file.failure, file.system));

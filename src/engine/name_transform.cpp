@@ -64,6 +64,13 @@ std::optional<std::u16string> applyToRange(std::u16string_view name, Position s,
     return std::nullopt;
 }
 
+Transformed targetOrNot(std::optional<std::u16string> newName) {
+    if (!newName) {
+        return {};
+    }
+    return {Transformed::Kind::Target, std::move(*newName)};
+}
+
 // Where the character after name[at] begins: a surrogate pair is one character.
 std::size_t nextCharacter(std::u16string_view name, std::size_t at) {
     const bool pair = at + 1 < name.size() && name[at] >= 0xD800 && name[at] <= 0xDBFF &&
@@ -81,50 +88,50 @@ NameTransform::NameTransform(const RenameRule& rule) : rule_(rule) {
 
 NameTransform::~NameTransform() = default;
 
-std::optional<std::u16string> NameTransform::apply(std::u16string_view name, std::uint64_t number) {
+Transformed NameTransform::apply(std::u16string_view name, std::uint64_t number) {
     const auto length = static_cast<Position>(name.size());
     const Position a = rule_.first;
     const Position b = rule_.second;
     switch (rule_.mode) {
         case RuleMode::SearchReplace:
-            return searchReplace(name, rule_, number);
+            return targetOrNot(searchReplace(name, rule_, number));
         case RuleMode::InsertFromStart:
             if (a > length + 1) {
-                return std::nullopt;
+                return {};
             }
-            return insertAt(name, a, rule_, number);
+            return targetOrNot(insertAt(name, a, rule_, number));
         case RuleMode::InsertFromEnd:
             if (a > length + 1) {
-                return std::nullopt;
+                return {};
             }
-            return insertAt(name, length - a + 2, rule_, number);
+            return targetOrNot(insertAt(name, length - a + 2, rule_, number));
         case RuleMode::RangeFromStart:
             if (length < b) {
-                return std::nullopt;
+                return {};
             }
-            return applyToRange(name, a, b, rule_, number);
+            return targetOrNot(applyToRange(name, a, b, rule_, number));
         case RuleMode::RangeFromEnd:
             if (length < b) {
-                return std::nullopt;
+                return {};
             }
-            return applyToRange(name, length - b + 1, length - a + 1, rule_, number);
+            return targetOrNot(applyToRange(name, length - b + 1, length - a + 1, rule_, number));
         case RuleMode::RangeStartToEnd:
             if (length < a + b) {
-                return std::nullopt;
+                return {};
             }
-            return applyToRange(name, a, length - b + 1, rule_, number);
+            return targetOrNot(applyToRange(name, a, length - b + 1, rule_, number));
         case RuleMode::RegexReplace:
             return regexReplace(name, number);
     }
-    return std::nullopt;
+    return {};
 }
 
 // Matches are replaced from left to right, as Perl does: after an empty match the next may not be
-// empty at the same place; when none is there, the search moves on by one character.
-std::optional<std::u16string> NameTransform::regexReplace(std::u16string_view name,
-                                                          std::uint64_t number) {
+// empty at the same place; when none is there, the search moves on by one character. A search
+// that gives up leaves the whole name undecided: the matches before it do not make a new name.
+Transformed NameTransform::regexReplace(std::u16string_view name, std::uint64_t number) {
     if (!matcher_) {
-        return std::nullopt;
+        return {};
     }
     std::u16string result;
     std::size_t copied = 0;
@@ -132,7 +139,11 @@ std::optional<std::u16string> NameTransform::regexReplace(std::u16string_view na
     bool found = false;
     bool afterEmpty = false;
     while (at <= name.size()) {
-        if (!matcher_->find(name, at, afterEmpty)) {
+        const Search search = matcher_->find(name, at, afterEmpty);
+        if (search == Search::GaveUp) {
+            return {Transformed::Kind::GaveUp, {}};
+        }
+        if (search == Search::NotFound) {
             if (!afterEmpty || at == name.size()) {
                 break;
             }
@@ -153,14 +164,13 @@ std::optional<std::u16string> NameTransform::regexReplace(std::u16string_view na
         afterEmpty = begin == end;
     }
     if (!found) {
-        return std::nullopt;
+        return {};
     }
     result += name.substr(copied);
-    return result;
+    return {Transformed::Kind::Target, std::move(result)};
 }
 
-std::optional<std::u16string> transformName(std::u16string_view name, const RenameRule& rule,
-                                            std::uint64_t number) {
+Transformed transformName(std::u16string_view name, const RenameRule& rule, std::uint64_t number) {
     return NameTransform(rule).apply(name, number);
 }
 

@@ -21,7 +21,7 @@ std::optional<std::u16string> apply(const TransformCase& c) {
         ADD_FAILURE() << "rule refused: " << shown(c.search) << " / " << shown(c.replace);
         return std::nullopt;
     }
-    return transformName(c.name, *rule);
+    return targetName(transformName(c.name, *rule));
 }
 
 TEST(TransformName, EveryModeAndMoveKind) {
@@ -85,7 +85,7 @@ TEST(TransformName, EveryModeAndMoveKind) {
 
 TEST(TransformName, ANameLongerThanAnyLimitIsGivenWholeNotCut) {
     const RenameRule rule = std::get<RenameRule>(parseRule(u"", std::u16string(200, u'x')));
-    EXPECT_EQ(transformName(std::u16string(60, u'n'), rule),
+    EXPECT_EQ(targetName(transformName(std::u16string(60, u'n'), rule)),
               std::u16string(200, u'x') + std::u16string(60, u'n'));
 }
 

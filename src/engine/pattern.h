@@ -1,6 +1,7 @@
 // A regular expression compiled once for a whole run: Perl-compatible (PCRE2), matched against
-// UTF-16 names as Unicode characters, with Unicode properties; a name that is not well-formed
-// UTF-16 (a lone surrogate) is matched, not refused.
+// UTF-16 names as Unicode characters, with Unicode properties. A name that is not well-formed
+// UTF-16 (a lone surrogate; on Linux, a byte that is not UTF-8) is matched whole, each such unit
+// taken for U+FFFD: the anchors see the start and the end of the name, never a place inside it.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +40,10 @@ class Pattern {
     std::unique_ptr<Code> code_;
 };
 
+// What a search found. GaveUp: the search stopped before it could tell (it reached the limits
+// on its work, or memory ran out), so whether and where the name matches is not known.
+enum class Search { Found, NotFound, GaveUp };
+
 // Matches a pattern again and again with the same match data.
 class Matcher {
   public:
@@ -47,18 +52,20 @@ class Matcher {
     Matcher(const Matcher&) = delete;
     Matcher& operator=(const Matcher&) = delete;
 
-    // Looks for a match in `subject` starting at `start` or later; `nonEmptyHere`: an empty match
-    // at `start` does not count (after an empty match, so the next one moves on).
-    bool find(std::u16string_view subject, std::size_t start, bool nonEmptyHere = false);
+    // Looks for a match in `subject` starting at `start` (a character boundary) or later;
+    // `nonEmptyHere`: an empty match at `start` does not count (after an empty match, so the
+    // next one moves on).
+    Search find(std::u16string_view subject, std::size_t start, bool nonEmptyHere = false);
 
-    // Where group `number` (0: the whole match) of the last match begins and ends; nullopt when
-    // the group did not take part in it.
+    // Where group `number` (0: the whole match) of the last match begins and ends, in units of
+    // the subject; nullopt when the group did not take part in it.
     std::optional<std::pair<std::size_t, std::size_t>> group(int number) const;
 
   private:
     struct Data;
     std::shared_ptr<const Pattern> pattern_;
     std::unique_ptr<Data> data_;
+    std::u16string wellFormed_;  // a subject with lone surrogates, as it is matched
 };
 
 }  // namespace yolt

@@ -51,12 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto length = static_cast<Position>(name.size());
     const std::uint64_t number = size > 0 ? data[0] : 0;
     NameTransform transform(*rule);
-    const std::optional<std::u16string> newName = transform.apply(name, number);
-    check(transform.apply(name, number) == newName);
-    check(transformName(name, *rule, number) == newName);
-    if (!newName) {
+    const Transformed transformed = transform.apply(name, number);
+    check(transform.apply(name, number) == transformed);
+    check(transformName(name, *rule, number) == transformed);
+    check(transformed.kind != Transformed::Kind::GaveUp || rule->mode == RuleMode::RegexReplace);
+    if (transformed.kind != Transformed::Kind::Target) {
         return 0;
     }
+    const std::u16string* newName = &transformed.newName;
     using Kind = ReplacementPart::Kind;
     const auto& parts = rule->replacement.parts;
     if (parts.size() == 1 && parts[0].kind >= Kind::Upper && parts[0].kind <= Kind::Title &&

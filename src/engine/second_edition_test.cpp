@@ -58,13 +58,20 @@ TEST(SecondEdition, NamesAsTheExamplesGiveThem) {
         {u"/b/", u"<&><upper>", u"abc", u"abBc"},
         {u"/\\d+/g", u"<1>", u"a1b22", u"a5b5", 4},  // one number for the whole name
         {u"/[a-z]+/gi", u"<title>", u"ONE two", u"One Two"},
-        // A lone surrogate is a character like any other, matched around.
-        {u"/b/", u"x", std::u16string{u'a', char16_t{0xD800}, u'b'},
-         std::u16string{u'a', char16_t{0xD800}, u'x'}},
-        // ...which no pattern matches: not even ".".
-        {u"/./g", u"x", std::u16string{u'a', char16_t{0xDC80}},
-         std::u16string{u'x', char16_t{0xDC80}}},
+        // A lone surrogate (on Linux, a byte that is not UTF-8) is one character of the name,
+        // matched as U+FFFD and kept as it is: the anchors are the ends of the whole name.
+        {u"/x/", u"y", u"a\xD800x", u"a\xD800y"},
+        {u"/./g", u"x", u"a\xDC80", u"xx"},
+        {u"/^/", u"N_", u"\xDCFFxyz", u"N_\xDCFFxyz"},
+        {u"/\\A./", u"N", u"\xDCFFxyz", u"Nxyz"},
+        {u"/\\z/", u"_N", u"abc\xDCFF", u"abc\xDCFF_N"},
+        {u"/$/", u"_N", u"abc\xD800", u"abc\xD800_N"},
+        {u"/c$/", u"N", u"abc\xDCFF", none},
+        {u"/^(.*)$/", u"[$1]", u"\xDC80x\xDBFF", u"[\xDC80x\xDBFF]"},
+        {u"/\\x{FFFD}/g", u"#", u"a\xDC80\xFFFD", u"a##"},
+        {u"/(?<=a)./", u"N", u"a\xDFFFz", u"aNz"},
         {u"/./g", u"x", u"😀a", u"xx"},  // a surrogate pair is one character
+        {u"/\\z/", u"N", u"\xD83D\xDE00\xDE00", u"\xD83D\xDE00\xDE00N"},
         // Case, one character to one character, the same everywhere.
         {u"\\1-:1", u"<upper>", u"straße ǆ ñ ω я ｆ", u"STRAßE Ǆ Ñ Ω Я Ｆ"},
         {u"\\1-:1", u"<lower>", u"ÀÉÎ ΑΒΓ ДЖ ＡＢ İ", u"àéî αβγ дж ａｂ i"},
@@ -77,8 +84,48 @@ TEST(SecondEdition, NamesAsTheExamplesGiveThem) {
                      shown(example.name));
         const RuleResult parsed = parseRule(example.search, example.replace);
         ASSERT_TRUE(std::holds_alternative<RenameRule>(parsed));
-        EXPECT_EQ(transformName(example.name, std::get<RenameRule>(parsed), example.number),
-                  example.expected);
+        EXPECT_EQ(
+            targetName(transformName(example.name, std::get<RenameRule>(parsed), example.number)),
+            example.expected);
+    }
+}
+
+std::u16string repeated(std::u16string_view text, int times) {
+    std::u16string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+// A pattern that would backtrack for seconds gives up on the name, which is then neither a target
+// nor not one, whatever it matched before; patterns that work hard on long names do not.
+TEST(SecondEdition, ARegularExpressionThatWorksWithoutEndGivesUpOnTheName) {
+    using enum Transformed::Kind;
+    const std::u16string fiftyWords = repeated(u"word_", 49);
+    const struct {
+        std::u16string search;
+        std::u16string name;
+        Transformed::Kind kind;
+    } cases[] = {
+        {u"/a|(b+)+$/g", u"a" + repeated(u"b", 40) + u"!a", GaveUp},  // after a first match
+        {u"/(b+)+$/", repeated(u"b", 40) + u"!", GaveUp},
+        {u"/(a+)+$/", repeated(u"a", 200) + u"1", GaveUp},
+        {u"/(a+)+$/", repeated(u"a", 200), Target},
+        {u"/^(.*)_(.*)_(.*)\\.(\\w+)$/", fiftyWords + u"x.jpg", Target},
+        {u"/^(.*)_(.*)_(.*)\\.(\\w+)$/", fiftyWords + u"x.jp~", NotTarget},
+        {u"/^((((((((((a|.)))))))))*)$/", repeated(u"ab ", 85), Target},
+        {u"/(\\w+)\\s+(\\w+)/g", repeated(u"ab ", 85), Target},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(shown(c.search) + " on " + shown(c.name));
+        const RuleResult parsed = parseRule(c.search, u"X");
+        ASSERT_TRUE(std::holds_alternative<RenameRule>(parsed));
+        const Transformed transformed = transformName(c.name, std::get<RenameRule>(parsed));
+        EXPECT_EQ(transformed.kind, c.kind);
+        if (c.kind == GaveUp) {
+            EXPECT_EQ(transformed.newName, u"");
+        }
     }
 }
 
@@ -127,7 +174,8 @@ TEST(SecondEdition, RefusesWhatIsNoTokenNoReferenceAndNoPattern) {
 TEST(SecondEdition, MovesReadNoTokens) {
     // A replacement that names where a range moves to is a position, as before.
     EXPECT_TRUE(std::holds_alternative<RuleError>(parseRule(u"\\2-3", u"\\<1>")));
-    EXPECT_EQ(transformName(u"abcdef", std::get<RenameRule>(parseRule(u"\\2-3", u":"))), u"adefbc");
+    EXPECT_EQ(targetName(transformName(u"abcdef", std::get<RenameRule>(parseRule(u"\\2-3", u":")))),
+              u"adefbc");
 }
 
 TEST(NaturalOrder, DigitRunsByValueLettersWithoutCaseTiesByCodeUnits) {

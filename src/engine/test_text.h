@@ -1,9 +1,16 @@
-// Test helper: UTF-16 text shown in a failure message, ASCII as it is and other units as \uXXXX.
+// Test helpers: UTF-16 text shown in a failure message, ASCII as it is and other units as
+// \uXXXX; the new name a rule gives.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+
+#include "engine/name_transform.h"
 
 namespace yolt {
 
@@ -19,6 +26,20 @@ inline std::string shown(std::u16string_view text) {
         }
     }
     return result;
+}
+
+inline void PrintTo(Transformed::Kind kind, std::ostream* out) {
+    constexpr const char* kNames[] = {"Target", "NotTarget", "GaveUp"};
+    *out << kNames[static_cast<int>(kind)];
+}
+
+// The new name, or nullopt when the name is not a target; a rule that gives up fails the test.
+inline std::optional<std::u16string> targetName(const Transformed& transformed) {
+    EXPECT_NE(transformed.kind, Transformed::Kind::GaveUp);
+    if (transformed.kind != Transformed::Kind::Target) {
+        return std::nullopt;
+    }
+    return transformed.newName;
 }
 
 }  // namespace yolt

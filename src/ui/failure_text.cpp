@@ -18,6 +18,8 @@ std::u16string_view failureText(Failure failure) {
             return u"パスが長すぎます";
         case Failure::NameTooLong:
             return u"名前が長すぎます";
+        case Failure::EmptyName:
+            return u"名前が空になります";
         case Failure::InvalidName:
             return u"名前が不正です";
         case Failure::NotLoggable:
@@ -26,6 +28,8 @@ std::u16string_view failureText(Failure failure) {
             return u"Yolt 自身のファイルです";
         case Failure::UnreadableFolder:
             return u"フォルダーを読めません";
+        case Failure::RegexGaveUp:
+            return u"正規表現が打ち切られました";
         default:
             return u"変換できません";
     }

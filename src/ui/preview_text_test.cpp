@@ -92,7 +92,7 @@ TEST(PreviewText, EachRowNamesTheFileItsNewNameWhyItWouldFailAndItsFolder) {
 TEST(PreviewText, EveryFailureHasAReason) {
     EXPECT_EQ(failureText(Failure::None), u"");
     for (int failure = static_cast<int>(Failure::TargetExists);
-         failure <= static_cast<int>(Failure::InvalidRecord); ++failure) {
+         failure <= static_cast<int>(Failure::RegexGaveUp); ++failure) {
         EXPECT_FALSE(failureText(static_cast<Failure>(failure)).empty()) << failure;
     }
 }
