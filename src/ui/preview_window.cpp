@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/wide.h"
+#include "ui/callback_guard.h"
 #include "ui/controls.h"
 
 namespace yolt {
@@ -151,7 +152,7 @@ LRESULT CALLBACK PreviewWindow::procedure(HWND window, UINT message, WPARAM wPar
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return self->handle(message, wParam, lParam);
+    return guarded(window, LRESULT{0}, [&] { return self->handle(message, wParam, lParam); });
 }
 
 LRESULT PreviewWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -227,12 +228,19 @@ LRESULT PreviewWindow::notify(NMHDR& header) {
                 if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
                     return CDRF_NOTIFYITEMDRAW;
                 }
-                if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT &&
-                    draw.nmcd.dwItemSpec < rows_.size() && !rows_[draw.nmcd.dwItemSpec].renamed()) {
-                    draw.clrText = kFailedColour;
-                    return CDRF_NEWFONT;
+                if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT ||
+                    draw.nmcd.dwItemSpec >= rows_.size()) {
+                    return CDRF_DODEFAULT;
                 }
-                return CDRF_DODEFAULT;
+                // A failure in red; a name the rule leaves as it was in grey.
+                if (const FileOutcome& row = rows_[draw.nmcd.dwItemSpec]; !row.renamed()) {
+                    draw.clrText = kFailedColour;
+                } else if (keepsItsName(row)) {
+                    draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+                } else {
+                    return CDRF_DODEFAULT;
+                }
+                return CDRF_NEWFONT;
             }
             default:
                 return 0;
