@@ -13,10 +13,11 @@ constexpr UINT kBusyAfter = 300;
 
 }  // namespace
 
-LivePreview::LivePreview(HWND dialog, ProgramFiles files, std::vector<std::u16string> paths)
+LivePreview::LivePreview(HWND dialog, HFONT font, ProgramFiles files,
+                         std::vector<std::u16string> paths)
     : dialog_(dialog),
       files_(files),
-      window_(dialog, [this] { setShown(false); }),
+      window_(dialog, font, [this] { setShown(false); }),
       planner_(dialog, kPlanReady, std::move(files), std::move(paths)) {
     const bool shown = loadPreviewShown(files_.settings);
     const HMENU menu = GetSystemMenu(dialog_, FALSE);

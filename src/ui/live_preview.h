@@ -27,8 +27,9 @@ class LivePreview {
     static constexpr UINT kPlanReady = WM_APP + 0x50;
     static constexpr UINT kMenuItem = 0x0100;  // a multiple of 16, below the system's own
 
-    // Adds the menu item to `dialog` and opens the window unless the settings file says hidden.
-    LivePreview(HWND dialog, ProgramFiles files, std::vector<std::u16string> paths);
+    // Adds the menu item to `dialog` and opens the window, in the dialog's `font`, unless the
+    // settings file says hidden.
+    LivePreview(HWND dialog, HFONT font, ProgramFiles files, std::vector<std::u16string> paths);
     ~LivePreview();
     LivePreview(const LivePreview&) = delete;
     LivePreview& operator=(const LivePreview&) = delete;

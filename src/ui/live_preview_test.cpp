@@ -174,6 +174,12 @@ TEST_F(LivePreviewTest, OpensBesideTheDialogOwnedByItWithoutTakingTheFocus) {
 
     EXPECT_EQ(activeWindow(dialog), dialog.window());
     EXPECT_EQ(dialog.focus(), dialog.control(IDC_CANDIDATES));
+    // In the dialog's font, which holds Japanese.
+    const LRESULT font = SendMessageW(dialog.control(IDOK), WM_GETFONT, 0, 0);
+    EXPECT_EQ(SendMessageW(list(window), WM_GETFONT, 0, 0), font);
+    EXPECT_EQ(
+        SendMessageW(FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr), WM_GETFONT, 0, 0),
+        font);
 
     RECT beside;
     RECT owner;

@@ -55,7 +55,8 @@ void initMainDialog(HWND dialog, DialogSession& session) {
 // With paths, a preview beside the dialog; placed once the dialog has its place.
 void openPreview(HWND dialog, DialogSession& session) {
     if (!session.paths.empty()) {
-        session.preview = std::make_unique<LivePreview>(dialog, session.files, session.paths);
+        session.preview = std::make_unique<LivePreview>(dialog, session.font.shown(dialog),
+                                                        session.files, session.paths);
     }
 }
 
@@ -131,6 +132,7 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             case WM_INITDIALOG:
                 SetWindowLongPtrW(dialog, DWLP_USER, lParam);
                 initMainDialog(dialog, sessionOf(dialog));
+                sessionOf(dialog).font.apply(dialog);
                 setWindowIcon(dialog);
                 centre(dialog);
                 openPreview(dialog, sessionOf(dialog));

@@ -46,7 +46,7 @@ int textWidth(HDC dc, std::u16string_view text) {
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(HWND owner, std::function<void()> closed)
+PreviewWindow::PreviewWindow(HWND owner, HFONT font, std::function<void()> closed)
     : owner_(owner), closed_(std::move(closed)) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
@@ -60,7 +60,7 @@ PreviewWindow::PreviewWindow(HWND owner, std::function<void()> closed)
                     instance, this);
     if (window_ != nullptr) {
         setWindowIcon(window_);
-        createControls();
+        createControls(font);
     }
 }
 
@@ -70,7 +70,7 @@ PreviewWindow::~PreviewWindow() {
     }
 }
 
-void PreviewWindow::createControls() {
+void PreviewWindow::createControls(HFONT chosen) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     list_ =
         CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -80,7 +80,7 @@ void PreviewWindow::createControls() {
     status_ =
         CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                         0, window_, reinterpret_cast<HMENU>(kStatusId), instance, nullptr);
-    const WPARAM font = static_cast<WPARAM>(SendMessageW(owner_, WM_GETFONT, 0, 0));
+    const auto font = reinterpret_cast<WPARAM>(chosen);
     SendMessageW(list_, WM_SETFONT, font, FALSE);
     SendMessageW(status_, WM_SETFONT, font, FALSE);
     SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
