@@ -29,9 +29,11 @@ LivePreview::LivePreview(HWND dialog, HFONT font, ProgramFiles files,
     }
 }
 
+// The window goes at once; the planner then stops the work in hand and waits for it.
 LivePreview::~LivePreview() {
     KillTimer(dialog_, kTimer);
     KillTimer(dialog_, kBusyTimer);
+    window_.hide();
 }
 
 void LivePreview::textsChanged() {
