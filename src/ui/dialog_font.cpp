@@ -26,6 +26,11 @@ int CALLBACK collectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM
     return 1;
 }
 
+BOOL CALLBACK setFont(HWND control, LPARAM font) {
+    SendMessageW(control, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+    return TRUE;
+}
+
 }  // namespace
 
 std::vector<std::u16string> japaneseFaces() {
@@ -86,13 +91,7 @@ void DialogFont::apply(HWND dialog) {
         return;
     }
     const HFONT previous = std::exchange(font_, chosen);
-    EnumChildWindows(
-        dialog,
-        [](HWND control, LPARAM chosenFont) -> BOOL {
-            SendMessageW(control, WM_SETFONT, static_cast<WPARAM>(chosenFont), TRUE);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(font_));
+    EnumChildWindows(dialog, setFont, reinterpret_cast<LPARAM>(font_));
     if (previous != nullptr) {
         DeleteObject(previous);
     }
