@@ -56,13 +56,19 @@ class DiskSnapshot::Recorder : public Disk {
 };
 
 DiskSnapshot DiskSnapshot::take(const std::vector<std::u16string>& paths, const ProgramFiles& files,
-                                Disk& disk) {
+                                Disk& disk, std::optional<std::size_t> fileLimit,
+                                const std::function<bool()>& stopRequested) {
     DiskSnapshot snapshot;
     Recorder recorder(disk, snapshot);
     const OwnFiles own(files, recorder);
     FileList list;
+    list.limit = fileLimit;
     for (const std::u16string& path : paths) {
-        collectFiles(recorder, own, path, list);
+        collectFiles(recorder, own, path, list, stopRequested);
+    }
+    if (list.stopped) {
+        snapshot.stopped_ = true;
+        return snapshot;
     }
     // A new name is taken or free by what else its folder holds.
     for (const std::u16string& path : paths) {

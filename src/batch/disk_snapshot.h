@@ -2,6 +2,8 @@
 // run again and again (a live preview, as the texts are typed) without walking the folders again.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -27,9 +29,15 @@ class DiskSnapshot : public Disk {
     DiskSnapshot(const DiskSnapshot&) = delete;
     DiskSnapshot& operator=(const DiskSnapshot&) = delete;
 
-    // Walks `paths` on `disk` as a run of the program with `files` would.
+    // Walks `paths` on `disk` as a run of the program with `files` would, until it has found
+    // `fileLimit` files (nullopt: all of them), which is as far as a run with that limit looks
+    // before it refuses. A walk `stopRequested` (asked for each entry) stops is cut short, and
+    // stopped() says so.
     static DiskSnapshot take(const std::vector<std::u16string>& paths, const ProgramFiles& files,
-                             Disk& disk);
+                             Disk& disk, std::optional<std::size_t> fileLimit = std::nullopt,
+                             const std::function<bool()>& stopRequested = {});
+
+    bool stopped() const { return stopped_; }
 
     PathKind kind(const std::u16string& path) override;
     SystemError list(const std::u16string& folder,
@@ -63,6 +71,7 @@ class DiskSnapshot : public Disk {
     std::unordered_map<std::u16string, std::unordered_set<std::u16string>> names_;
     std::u16string lastFolder_;
     const std::unordered_set<std::u16string>* lastNames_ = nullptr;
+    bool stopped_ = false;
 };
 
 }  // namespace yolt

@@ -160,5 +160,58 @@ TEST(DiskSnapshot, PlansAgainAndAgainWithoutTheDisk) {
     }
 }
 
+// Counts the folders it lists.
+class CountingDisk : public RealDisk {
+  public:
+    int listed = 0;
+    SystemError list(const std::u16string& folder,
+                     const std::function<void(FolderEntry)>& visit) override {
+        ++listed;
+        return RealDisk::list(folder, visit);
+    }
+};
+
+// A preview with a file limit refuses as the run would, from a snapshot that looked no further
+// than the limit; below the limit it plans as the disk does.
+TEST(DiskSnapshot, LooksNoFurtherThanTheFileLimit) {
+    TempFolder folder;
+    for (const char16_t* sub : {u"a", u"b", u"c", u"d"}) {
+        for (const char16_t* name : {u"abc1", u"abc2", u"abc3"}) {
+            folder.write(u"files/" + std::u16string(sub) + u"/" + name);
+        }
+    }
+    RunRequest request = requestIn(folder, {"", {}, u"abc", u"X", {u"files"}, {}, {}});
+    for (const std::size_t limit : {std::size_t{3}, std::size_t{12}, std::size_t{13}}) {
+        SCOPED_TRACE(limit);
+        request.fileLimit = limit;
+        CountingDisk disk;
+        DiskSnapshot snapshot = DiskSnapshot::take(request.paths, request.files, disk, limit);
+        EXPECT_FALSE(snapshot.stopped());
+        const RunResult planned = previewRename(request, snapshot);
+        EXPECT_EQ(outcomeLines(planned), outcomeLines(previewRename(request)));
+        EXPECT_EQ(planned.refusal,
+                  limit <= 12 ? RunResult::Refusal::TooManyFiles : RunResult::Refusal::None);
+        // The folder given, and as many of the four below it as hold the files it found.
+        EXPECT_EQ(disk.listed, limit == 3 ? 2 : 5);
+    }
+}
+
+TEST(DiskSnapshot, AWalkStoppedOnRequestIsCutShortAndSaysSo) {
+    TempFolder folder;
+    for (const char16_t* name : {u"a/1", u"b/1", u"c/1"}) {
+        folder.write(u"files/" + std::u16string(name));
+    }
+    const std::vector<std::u16string> paths = {folder.path(u"files")};
+    const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
+    CountingDisk disk;
+    int asked = 0;
+    const DiskSnapshot stopped =
+        DiskSnapshot::take(paths, files, disk, std::nullopt, [&] { return ++asked > 2; });
+    EXPECT_TRUE(stopped.stopped());
+    EXPECT_LT(disk.listed, 4);
+    EXPECT_FALSE(
+        DiskSnapshot::take(paths, files, disk, std::nullopt, [] { return false; }).stopped());
+}
+
 }  // namespace
 }  // namespace yolt

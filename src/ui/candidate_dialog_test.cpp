@@ -180,6 +180,25 @@ TEST_F(CandidateDialog, RegisterEditAndDeleteActOnTheSelectedLine) {
     EXPECT_EQ(line(reopened, 2), L"2 :  [] -> []");
 }
 
+// The fields take as many units as a rule text holds, and refuse more: what they show is what is
+// run and stored.
+TEST_F(CandidateDialog, TheTextFieldsTakeWhatARuleTextHoldsAndNoMore) {
+    DialogHarness dialog(files);
+    for (const int id : {IDC_FIND, IDC_REPLACE}) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        GetComboBoxInfo(dialog.control(id), &info);
+        for (int typed = 0; typed < 260; ++typed) {
+            SendMessageW(info.hwndItem, WM_CHAR, L'q', 1);
+        }
+        EXPECT_EQ(dialog.text(id), std::u16string(259, u'q'));
+    }
+    select(dialog, 5);
+    dialog.command(IDC_REGISTER_CANDIDATE);
+    EXPECT_EQ(readText(files.settings, u"5", u"fnd"), std::u16string(259, u'q'));
+    EXPECT_EQ(readText(files.settings, u"5", u"rep"), std::u16string(259, u'q'));
+}
+
 TEST_F(CandidateDialog, ClearingTheHistoryEmptiesBothComboBoxes) {
     folder.write(u"yolt.ini", "[fnd]\r\nn=1\r\n00=\"a\"\r\n[rep]\r\nn=1\r\n00=\"b\"\r\n");
     DialogHarness dialog(files);

@@ -1,5 +1,8 @@
 #include "ui/dialog_actions.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "batch/rename_run.h"
 #include "batch/undo.h"
 #include "platform/system_error.h"
@@ -22,8 +25,9 @@ int selectedCandidate(HWND dialog) {
     return isCandidateIndex(index) ? index : -1;
 }
 
+// The rule texts hold kMaxTextLength units: the fields take no more, so all that is typed is run.
 void fillCombo(HWND dialog, int id, const std::vector<std::u16string>& texts) {
-    limitComboText(dialog, id, static_cast<int>(kMaxTextLength) + 1);
+    limitComboText(dialog, id, static_cast<int>(kMaxTextLength));
     for (const std::u16string& text : texts) {
         addComboItem(dialog, id, text);
     }
@@ -49,10 +53,39 @@ std::u16string messageOf(const RunResult& result) {
     return text;
 }
 
-// The run's and the undo's messages have no owner window.
+// Disables the windows it is given while it lives. The run's and the undo's messages have no
+// owner window, so nothing else keeps the user from the dialog while one is shown (and from
+// leaving the box behind, or stacking another).
+class InputHeld {
+  public:
+    explicit InputHeld(std::initializer_list<HWND> windows) {
+        for (const HWND window : windows) {
+            if (window != nullptr && IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                held_.push_back(window);
+            }
+        }
+    }
+    ~InputHeld() {
+        for (const HWND window : held_) {
+            EnableWindow(window, TRUE);
+        }
+        // The box gave the activation away as it closed, when no window of ours could take it.
+        if (!held_.empty()) {
+            SetForegroundWindow(held_.front());
+        }
+    }
+    InputHeld(const InputHeld&) = delete;
+    InputHeld& operator=(const InputHeld&) = delete;
+
+  private:
+    std::vector<HWND> held_;
+};
+
 void showResult(HWND dialog, const DialogSession& session, const RunResult& result) {
     const std::u16string message = messageOf(result);
     if (!message.empty()) {
+        const InputHeld held{dialog, session.preview ? session.preview->window() : nullptr};
         showWarning(nullptr, session.files.basePath, message);
     }
     if (result.buttons) {
@@ -79,9 +112,12 @@ void refillHistoryLists(HWND dialog, const DialogSession& session) {
 // when it ran and the dialog stays open.
 bool run(HWND dialog, DialogSession& session, const std::u16string& search,
          const std::u16string& replace) {
+    // Renamed in the order the numbers are given, as the preview lists them.
+    RunRequest request{search, replace, session.paths, session.files, {}};
+    request.naturalOrder = true;
     const RunResult result = [&] {
         const BusyCursor busy;
-        return runRename({search, replace, session.paths, session.files, {}});
+        return runRename(request);
     }();
     if (result.ruleError) {
         // The rule language's messages are the dialog's own.
@@ -143,12 +179,13 @@ bool runCandidate(HWND dialog, DialogSession& session, int index) {
     return run(dialog, session, candidate.search, candidate.replace);
 }
 
-void undoCommand(HWND dialog, DialogSession& session) {
-    const RunResult result = [&] {
+RunResult undoCommand(HWND dialog, DialogSession& session) {
+    RunResult result = [&] {
         const BusyCursor busy;
         return undoLast({session.files, {}});
     }();
     showResult(dialog, session, result);
+    return result;
 }
 
 void showLog(HWND dialog, const DialogSession& session) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "batch/run_result.h"
 #include "ui/dialog_session.h"
 
 namespace yolt {
@@ -21,7 +22,8 @@ void initLogButtons(HWND dialog, const DialogSession& session);
 bool okCommand(HWND dialog, DialogSession& session);
 bool runCandidate(HWND dialog, DialogSession& session, int index);
 
-void undoCommand(HWND dialog, DialogSession& session);
+// "元に戻す": what the undo did.
+RunResult undoCommand(HWND dialog, DialogSession& session);
 void showLog(HWND dialog, const DialogSession& session);
 void showErrors(HWND dialog, const DialogSession& session);
 

@@ -1,5 +1,6 @@
 // What the main dialog works with while it is open: the program's files, the paths it was started
-// with, the two tables it shows and its live preview. The dialog keeps it as its own window data.
+// with, the two tables it shows, its font and its live preview. The dialog keeps it as its own
+// window data.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "settings/candidates.h"
 #include "settings/history.h"
 #include "store/program_files.h"
+#include "ui/dialog_font.h"
 #include "ui/live_preview.h"
 
 namespace yolt {
@@ -18,6 +20,7 @@ struct DialogSession {
     std::vector<std::u16string> paths;  // the files and folders to process; may be none
     CandidateTable candidates;
     HistoryTable history;
+    DialogFont font;
     std::unique_ptr<LivePreview> preview;  // while the dialog is open with paths
 };
 

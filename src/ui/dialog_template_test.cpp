@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/text.h"
 #include "platform/wide.h"
 #include "store/program_files.h"
 #include "testing/temp_folder.h"
+#include "ui/dialog_font.h"
 #include "ui/dialog_harness.h"
 #include "ui/resource.h"
 
@@ -118,10 +121,54 @@ TEST(DialogTemplate, IsAFixedCaptionedPopupOfTheGivenSizeAndFont) {
     GetClientRect(dialog.window(), &client);
     EXPECT_EQ(client.right, size.right);
     EXPECT_EQ(client.bottom, size.bottom);
-    LOGFONTW font = {};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog.window(), WM_GETFONT, 0, 0)),
-               sizeof font, &font);
-    EXPECT_EQ(fromWide(font.lfFaceName), u"Tahoma");
+}
+
+// Wherever a face holds Japanese, the labels are in one: the template's own face when it does, at
+// its size, or another a pixel taller. Every control is in it, and the ten candidate lines still
+// fit their list.
+TEST(DialogTemplate, ShowsItsTextInAFaceThatHoldsJapanese) {
+    TempFolder folder;
+    DialogHarness dialog(deriveProgramFiles(folder.path(u"yolt.exe")));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(dialog.control(IDOK), WM_GETFONT, 0, 0));
+    LOGFONTW shown = {};
+    ASSERT_NE(GetObjectW(font, sizeof shown, &shown), 0);
+    const std::vector<std::u16string> faces = japaneseFaces();
+    EXPECT_EQ(fromWide(shown.lfFaceName), dialogFace(u"Tahoma", faces).value_or(u"Tahoma"));
+    if (!faces.empty()) {
+        EXPECT_NE(std::find(faces.begin(), faces.end(), fromWide(shown.lfFaceName)), faces.end());
+    }
+    const HDC screen = GetDC(nullptr);
+    const int templateHeight = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(shown.lfHeight,
+              fromWide(shown.lfFaceName) == u"Tahoma" ? templateHeight : templateHeight - 1);
+    RECT list;
+    GetClientRect(dialog.control(IDC_CANDIDATES), &list);
+    EXPECT_LE(10 * SendMessageW(dialog.control(IDC_CANDIDATES), LB_GETITEMHEIGHT, 0, 0),
+              list.bottom);
+    for (HWND child = GetWindow(dialog.window(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)), font)
+            << GetDlgCtrlID(child);
+    }
+}
+
+TEST(DialogTemplate, TakesTheTemplatesFaceOrElseAJapaneseSystemsOrElseAny) {
+    const struct {
+        std::vector<std::u16string> available;
+        std::optional<std::u16string> chosen;
+    } cases[] = {
+        {{u"IPAGothic", u"Tahoma", u"MS UI Gothic"}, u"Tahoma"},
+        {{u"IPAGothic", u"IPAPGothic", u"Meiryo UI", u"MS UI Gothic"}, u"MS UI Gothic"},
+        {{u"IPAGothic", u"IPAPGothic"}, u"IPAPGothic"},
+        {{u"Some Mincho", u"IPAGothic"}, u"IPAGothic"},
+        {{u"Some Mincho", u"Other"}, u"Some Mincho"},
+        {{}, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(dialogFace(u"Tahoma", test.available), test.chosen)
+            << toUtf8(test.chosen.value_or(u"none"));
+    }
 }
 
 // The template's own style, as the resource holds it (a DLGTEMPLATEEX: version, signature, help id,

@@ -1,8 +1,6 @@
 #include "ui/live_preview.h"
 
-#include "batch/rename_run.h"
 #include "settings/preview_settings.h"
-#include "ui/controls.h"
 #include "ui/preview_text.h"
 
 namespace yolt {
@@ -10,14 +8,17 @@ namespace {
 
 // After the last keystroke: long enough not to plan at each of a quick typist's keys.
 constexpr UINT kPause = 150;
+// A plan quicker than this is shown without a word in between.
+constexpr UINT kBusyAfter = 300;
 
 }  // namespace
 
-LivePreview::LivePreview(HWND dialog, ProgramFiles files, std::vector<std::u16string> paths)
+LivePreview::LivePreview(HWND dialog, HFONT font, ProgramFiles files,
+                         std::vector<std::u16string> paths)
     : dialog_(dialog),
-      files_(std::move(files)),
-      paths_(std::move(paths)),
-      window_(dialog, [this] { setShown(false); }) {
+      files_(files),
+      window_(dialog, font, [this] { setShown(false); }),
+      planner_(dialog, kPlanReady, std::move(files), std::move(paths)) {
     const bool shown = loadPreviewShown(files_.settings);
     const HMENU menu = GetSystemMenu(dialog_, FALSE);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -28,16 +29,26 @@ LivePreview::LivePreview(HWND dialog, ProgramFiles files, std::vector<std::u16st
     }
 }
 
+// The window goes at once; the planner then stops the work in hand and waits for it.
 LivePreview::~LivePreview() {
     KillTimer(dialog_, kTimer);
+    KillTimer(dialog_, kBusyTimer);
+    window_.hide();
 }
 
 void LivePreview::textsChanged() {
+    planner_.cancel();
+    note_.clear();
     schedule(kPause);
 }
 
-void LivePreview::filesChanged() {
-    snapshot_.reset();
+void LivePreview::filesChanged(std::u16string note) {
+    planner_.filesChanged();
+    listed_ = false;
+    note_ = std::move(note);
+    if (!note_.empty()) {
+        window_.setStatus(note_);
+    }
     schedule(0);
 }
 
@@ -47,28 +58,42 @@ void LivePreview::schedule(UINT delay) {
     }
 }
 
+// Listed before anything is typed, so that the first keystroke is answered as fast as the rest.
 void LivePreview::refresh(const std::optional<RunTexts>& texts) {
     KillTimer(dialog_, kTimer);
     if (!window_.shown()) {
         return;
     }
-    // Listed before anything is typed, so that the first keystroke is answered as fast as the rest.
-    if (!snapshot_) {
+    if (!listed_ && note_.empty()) {
         window_.setStatus(kListingStatus);
-        RedrawWindow(window_.handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        const BusyCursor busy;
-        RealDisk disk;
-        snapshot_.emplace(DiskSnapshot::take(paths_, files_, disk));
     }
-    if (!texts) {
-        window_.setRows({});
-        window_.setStatus(kNoTextsStatus);
+    planner_.plan(texts);
+    SetTimer(dialog_, kBusyTimer, kBusyAfter, nullptr);
+}
+
+void LivePreview::planTakesLong() {
+    KillTimer(dialog_, kBusyTimer);
+    if (listed_ && note_.empty()) {
+        window_.setStatus(kPlanningStatus);
+    }
+}
+
+void LivePreview::planReady() {
+    std::optional<PreviewPlanner::Plan> plan = planner_.take();
+    if (!plan) {
         return;
     }
-    RunResult result =
-        previewRename({texts->search, texts->replace, paths_, files_, {}}, *snapshot_);
-    window_.setStatus(previewStatus(result, *texts));
-    window_.setRows(std::move(result.outcomes));
+    KillTimer(dialog_, kBusyTimer);
+    listed_ = true;
+    if (plan->failed || !plan->texts) {
+        window_.setRows({});
+        window_.setStatus(!note_.empty() ? std::u16string_view(note_)
+                          : plan->failed ? kInternalErrorStatus
+                                         : kNoTextsStatus);
+        return;
+    }
+    window_.setStatus(note_.empty() ? previewStatus(plan->result, *plan->texts) : note_);
+    window_.setRows(std::move(plan->result.outcomes));
 }
 
 bool LivePreview::systemCommand(WPARAM command) {

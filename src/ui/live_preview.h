@@ -1,8 +1,9 @@
 // The dialog's live preview: what OK would do with the texts as they stand, shown in a window
 // beside the dialog a short pause after they change. The files are listed from the disk once, when
 // first needed, and afresh after a run or an undo; each refresh plans the run again over that
-// listing. Nothing is ever renamed. The dialog's system menu item "プレビュー" shows or hides the
-// window, and the settings file remembers which.
+// listing. Both are done off the dialog's thread (PreviewPlanner), so the dialog answers its keys
+// while they take long. Nothing is ever renamed. The dialog's system menu item "プレビュー" shows
+// or hides the window, and the settings file remembers which.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/disk_snapshot.h"
 #include "store/program_files.h"
+#include "ui/preview_planner.h"
 #include "ui/preview_window.h"
 #include "ui/run_texts.h"
 
@@ -20,24 +21,33 @@ namespace yolt {
 
 class LivePreview {
   public:
-    // The dialog's timer and system menu item that belong to the preview.
-    static constexpr UINT_PTR kTimer = 0x5950;
+    // The dialog's timers, message and system menu item that belong to the preview.
+    static constexpr UINT_PTR kTimer = 0x5950;      // the texts have rested: plan them
+    static constexpr UINT_PTR kBusyTimer = 0x5951;  // a plan takes long: say so
+    static constexpr UINT kPlanReady = WM_APP + 0x50;
     static constexpr UINT kMenuItem = 0x0100;  // a multiple of 16, below the system's own
 
-    // Adds the menu item to `dialog` and opens the window unless the settings file says hidden.
-    LivePreview(HWND dialog, ProgramFiles files, std::vector<std::u16string> paths);
+    // Adds the menu item to `dialog` and opens the window, in the dialog's `font`, unless the
+    // settings file says hidden.
+    LivePreview(HWND dialog, HFONT font, ProgramFiles files, std::vector<std::u16string> paths);
     ~LivePreview();
     LivePreview(const LivePreview&) = delete;
     LivePreview& operator=(const LivePreview&) = delete;
 
     HWND window() const { return window_.handle(); }
 
-    // The texts are being typed: refreshes once they rest.
+    // The texts are being typed: the plan in hand is of no use, and a new one is made once they
+    // rest.
     void textsChanged();
-    // A run or an undo may have renamed files: lists them afresh and refreshes.
-    void filesChanged();
-    // kTimer has elapsed: shows the preview of `texts`, the texts OK would run now.
+    // A run or an undo may have renamed files: lists them afresh and refreshes. `note`, when not
+    // empty, stands in the status line until the texts change.
+    void filesChanged(std::u16string note = {});
+    // kTimer has elapsed: plans `texts`, the texts OK would run now.
     void refresh(const std::optional<RunTexts>& texts);
+    // kBusyTimer has elapsed before the plan was ready.
+    void planTakesLong();
+    // kPlanReady: shows the plan, unless a newer one has been asked for since.
+    void planReady();
     // WM_SYSCOMMAND: true when `command` is the menu item, which then shows or hides the window.
     bool systemCommand(WPARAM command);
 
@@ -47,9 +57,10 @@ class LivePreview {
 
     HWND dialog_;
     ProgramFiles files_;
-    std::vector<std::u16string> paths_;
     PreviewWindow window_;
-    std::optional<DiskSnapshot> snapshot_;
+    PreviewPlanner planner_;
+    bool listed_ = false;  // the planner has listed the files as they are
+    std::u16string note_;
 };
 
 }  // namespace yolt

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <thread>
 
 #include "batch/run_result.h"
+#include "platform/native_path.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
 #include "platform/wide.h"
@@ -100,7 +102,7 @@ class LivePreviewTest : public ::testing::Test {
 
     // Waits until the status line says `expected`; true when it came to.
     static bool statusBecomes(HWND window, std::u16string_view expected) {
-        for (int attempt = 0; attempt < 500; ++attempt) {
+        for (int attempt = 0; attempt < 3000; ++attempt) {
             if (status(window) == expected) {
                 return true;
             }
@@ -108,6 +110,19 @@ class LivePreviewTest : public ::testing::Test {
         }
         ADD_FAILURE() << "the status line stayed \"" << toUtf8(status(window)) << "\", not \""
                       << toUtf8(expected) << "\"";
+        return false;
+    }
+
+    // Waits until the rows, in any order, are `expected`; true when they came to.
+    static bool rowsBecome(HWND window, std::vector<Row> expected) {
+        std::sort(expected.begin(), expected.end());
+        for (int attempt = 0; attempt < 3000; ++attempt) {
+            if (sortedRows(window) == expected) {
+                return true;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        ADD_FAILURE() << "the rows stayed " << sortedRows(window).size() << " other rows";
         return false;
     }
 
@@ -159,6 +174,12 @@ TEST_F(LivePreviewTest, OpensBesideTheDialogOwnedByItWithoutTakingTheFocus) {
 
     EXPECT_EQ(activeWindow(dialog), dialog.window());
     EXPECT_EQ(dialog.focus(), dialog.control(IDC_CANDIDATES));
+    // In the dialog's font, which holds Japanese.
+    const LRESULT font = SendMessageW(dialog.control(IDOK), WM_GETFONT, 0, 0);
+    EXPECT_EQ(SendMessageW(list(window), WM_GETFONT, 0, 0), font);
+    EXPECT_EQ(
+        SendMessageW(FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr), WM_GETFONT, 0, 0),
+        font);
 
     RECT beside;
     RECT owner;
@@ -262,6 +283,8 @@ TEST_F(LivePreviewTest, ShowsARuleMessageInItsStatusLineNotInAMessageBox) {
     EXPECT_TRUE(warnings.warnings().empty());
 }
 
+// After an undo the status line says what it did and what the button does next, until the texts
+// change; the rows show the files as they are.
 TEST_F(LivePreviewTest, ListsTheFilesAfreshAfterARunThatStaysOpenAndAfterAnUndo) {
     folder.write(u"files/b.txt");
     DialogHarness dialog(files, withFiles());
@@ -276,8 +299,41 @@ TEST_F(LivePreviewTest, ListsTheFilesAfreshAfterARunThatStaysOpenAndAfterAnUndo)
     EXPECT_EQ(warnings.texts(), (std::vector<std::u16string>{std::u16string(kErrorsMessage)}));
     // abc2.txt is left; the others now are b1.txt and b3.txt, and no target.
     ASSERT_TRUE(statusBecomes(window, u"変換 0 件　エラー 1 件　対象外 6 件"));
+
     dialog.command(IDC_UNDO);
-    ASSERT_TRUE(statusBecomes(window, u"変換 2 件　エラー 1 件　対象外 4 件"));
+    ASSERT_TRUE(statusBecomes(window, u"元に戻しました 2 件。もう一度押すとやり直します"));
+    const std::u16string sub = u"files" + std::u16string(1, kPathSeparator) + u"sub";
+    ASSERT_TRUE(rowsBecome(window, {{u"abc1.txt", u"b1.txt", u"", u"files"},
+                                    {u"abc2.txt", u"b2.txt", u"同名のファイルがあります", u"files"},
+                                    {u"abc3.txt", u"b3.txt", u"", sub}}));
+    dialog.command(IDC_UNDO);
+    ASSERT_TRUE(statusBecomes(window, u"やり直しました 2 件。もう一度押すと元に戻します"));
+    EXPECT_EQ(dialog.text(IDC_UNDO), u"元に戻す");
+    type(dialog, IDC_REPLACE, u"c");
+    ASSERT_TRUE(statusBecomes(window, u"変換 1 件　エラー 0 件　対象外 6 件"));
+}
+
+// The run's and the undo's messages have no owner: the dialog and its preview take no input while
+// one is shown, so it can be neither left behind nor stacked.
+TEST_F(LivePreviewTest, TheDialogAndThePreviewTakeNoInputWhileARunOrAnUndoTellsSomething) {
+    DialogHarness dialog(files, withFiles());
+    const HWND window = preview(dialog);
+    ASSERT_NE(window, nullptr);
+    std::vector<std::pair<bool, bool>> enabled;  // the dialog's and the preview's, at each message
+    const WarningSink previous = setWarningSink([&](const Warning&) {
+        enabled.emplace_back(IsWindowEnabled(dialog.window()) != 0, IsWindowEnabled(window) != 0);
+    });
+    dialog.setText(IDC_FIND, u"abc");
+    dialog.setText(IDC_REPLACE, u"X");
+    dialog.command(IDOK);  // abc1.txt is in the way of X1.txt
+    std::filesystem::remove(nativePath(folder.path(u"files/X2.txt")));
+    dialog.command(IDC_UNDO);  // X2.txt is gone
+    setWarningSink(previous);
+    EXPECT_EQ(enabled, (std::vector<std::pair<bool, bool>>{{false, false}, {false, false}}));
+    EXPECT_TRUE(dialog.enabled(IDOK));
+    EXPECT_TRUE(IsWindowEnabled(dialog.window()));
+    EXPECT_TRUE(IsWindowEnabled(window));
+    EXPECT_FALSE(dialog.ended(0ms));
 }
 
 TEST_F(LivePreviewTest, TheSystemMenuShowsAndHidesItAndTheSettingsFileKeepsTheChoice) {

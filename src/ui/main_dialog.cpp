@@ -1,8 +1,10 @@
 #include "ui/main_dialog.h"
 
+#include "ui/callback_guard.h"
 #include "ui/candidate_key_hook.h"
 #include "ui/controls.h"
 #include "ui/dialog_actions.h"
+#include "ui/preview_text.h"
 #include "ui/resource.h"
 #include "ui/run_texts.h"
 
@@ -25,9 +27,9 @@ void textsChanged(HWND dialog) {
     }
 }
 
-void filesChanged(HWND dialog) {
+void filesChanged(HWND dialog, std::u16string note = {}) {
     if (LivePreview* preview = previewOf(dialog)) {
-        preview->filesChanged();
+        preview->filesChanged(std::move(note));
     }
 }
 
@@ -53,7 +55,8 @@ void initMainDialog(HWND dialog, DialogSession& session) {
 // With paths, a preview beside the dialog; placed once the dialog has its place.
 void openPreview(HWND dialog, DialogSession& session) {
     if (!session.paths.empty()) {
-        session.preview = std::make_unique<LivePreview>(dialog, session.files, session.paths);
+        session.preview = std::make_unique<LivePreview>(dialog, session.font.shown(dialog),
+                                                        session.files, session.paths);
     }
 }
 
@@ -97,8 +100,7 @@ bool command(HWND dialog, int id, int notification) {
             showErrors(dialog, session);
             return true;
         case IDC_UNDO:
-            undoCommand(dialog, session);
-            filesChanged(dialog);
+            filesChanged(dialog, undoStatus(undoCommand(dialog, session)));
             return true;
         case IDC_EDIT_CANDIDATE:
             editCandidateCommand(dialog, session);
@@ -125,39 +127,50 @@ INT_PTR runMainDialog(HINSTANCE instance, DialogSession& session) {
 }
 
 INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG:
-            SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-            initMainDialog(dialog, sessionOf(dialog));
-            setWindowIcon(dialog);
-            centre(dialog);
-            openPreview(dialog, sessionOf(dialog));
-            return 0;
-        case WM_COMMAND:
-            return command(dialog, LOWORD(wParam), HIWORD(wParam)) ? 1 : 0;
-        case WM_RUN_CANDIDATE:
-            if (runCandidate(dialog, sessionOf(dialog), static_cast<int>(wParam) - '0')) {
-                filesChanged(dialog);
+    return guarded(dialog, INT_PTR{0}, [&]() -> INT_PTR {
+        switch (message) {
+            case WM_INITDIALOG:
+                SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+                initMainDialog(dialog, sessionOf(dialog));
+                sessionOf(dialog).font.apply(dialog);
+                setWindowIcon(dialog);
+                centre(dialog);
+                openPreview(dialog, sessionOf(dialog));
+                return 0;
+            case WM_COMMAND:
+                return command(dialog, LOWORD(wParam), HIWORD(wParam)) ? 1 : 0;
+            case WM_RUN_CANDIDATE:
+                if (runCandidate(dialog, sessionOf(dialog), static_cast<int>(wParam) - '0')) {
+                    filesChanged(dialog);
+                }
+                return 0;
+            case WM_TIMER: {
+                LivePreview* preview = previewOf(dialog);
+                if (preview != nullptr && wParam == LivePreview::kTimer) {
+                    preview->refresh(textsForOk(dialog, sessionOf(dialog).candidates));
+                } else if (preview != nullptr && wParam == LivePreview::kBusyTimer) {
+                    preview->planTakesLong();
+                }
+                return 0;
             }
-            return 0;
-        case WM_TIMER:
-            if (LivePreview* preview = previewOf(dialog);
-                preview && wParam == LivePreview::kTimer) {
-                preview->refresh(textsForOk(dialog, sessionOf(dialog).candidates));
+            case LivePreview::kPlanReady:
+                if (LivePreview* preview = previewOf(dialog)) {
+                    preview->planReady();
+                }
+                return 0;
+            case WM_SYSCOMMAND: {
+                LivePreview* preview = previewOf(dialog);
+                return preview != nullptr && preview->systemCommand(wParam) ? 1 : 0;
             }
-            return 0;
-        case WM_SYSCOMMAND: {
-            LivePreview* preview = previewOf(dialog);
-            return preview != nullptr && preview->systemCommand(wParam) ? 1 : 0;
+            case WM_DESTROY:
+                if (previewOf(dialog) != nullptr) {
+                    sessionOf(dialog).preview.reset();
+                }
+                return 0;
+            default:
+                return 0;
         }
-        case WM_DESTROY:
-            if (previewOf(dialog) != nullptr) {
-                sessionOf(dialog).preview.reset();
-            }
-            return 0;
-        default:
-            return 0;
-    }
+    });
 }
 
 }  // namespace yolt

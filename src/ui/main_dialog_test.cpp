@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
 #include "batch/run_result.h"
@@ -10,6 +13,7 @@
 #include "store/profile_store.h"
 #include "store/program_files.h"
 #include "testing/temp_folder.h"
+#include "ui/callback_guard.h"
 #include "ui/controls.h"
 #include "ui/dialog_harness.h"
 #include "ui/resource.h"
@@ -145,6 +149,51 @@ TEST_F(MainDialog, UndoesACommandLineRunOfMoreFilesThanItsOwnLimit) {
         std::count_if(after.begin(), after.end(),
                       [](const std::u16string& name) { return name.starts_with(u"files/abc"); }),
         static_cast<std::ptrdiff_t>(count));
+}
+
+// In the order the numbers are given: a folder's own files before those of its subfolders, names as
+// people read them, whatever order the folders are listed in.
+TEST_F(MainDialog, RenamesInTheOrderTheNumbersAreGiven) {
+    for (const char16_t* name : {u"files/b10", u"files/b9", u"files/B8", u"files/a/b1"}) {
+        folder.write(name);
+    }
+    DialogHarness dialog(files, {folder.path(u"files")});
+    dialog.setText(IDC_FIND, u"\\");
+    dialog.setText(IDC_REPLACE, u"<1>_");
+    dialog.command(IDOK);
+    ASSERT_TRUE(dialog.ended());
+    std::vector<std::u16string> renamed;
+    for (const RenameRecord& record : readRenameLog(files.renameLog).records) {
+        renamed.push_back(record.newPath);
+    }
+    EXPECT_EQ(renamed, (std::vector<std::u16string>{
+                           folder.path(u"files/1_B8"), folder.path(u"files/2_b9"),
+                           folder.path(u"files/3_b10"), folder.path(u"files/a/4_b1")}));
+}
+
+// An exception in the dialog's handling of a message stops there: the user is told, and the
+// dialog goes on.
+TEST_F(MainDialog, AnInternalErrorIsToldAndTheDialogGoesOn) {
+    std::vector<Warning> shown;
+    bool thrown = false;
+    const WarningSink previous = setWarningSink([&](const Warning& warning) {
+        if (!std::exchange(thrown, true)) {
+            throw std::runtime_error("out of order");
+        }
+        shown.push_back(warning);
+    });
+    DialogHarness dialog(files, {folder.path(u"files")});
+    dialog.setText(IDC_FIND, u"\\0");  // the rule's message is where it fails
+    dialog.command(IDOK);
+    setWarningSink(previous);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, std::u16string(kInternalErrorMessage) + u"\n\nout of order");
+    EXPECT_EQ(shown[0].owner, dialog.window());
+    EXPECT_EQ(shown[0].caption, files.basePath);
+    EXPECT_TRUE(IsWindowEnabled(dialog.window()));
+    dialog.command(IDCANCEL);
+    ASSERT_TRUE(dialog.ended());
+    EXPECT_EQ(dialog.result(), IDCANCEL);
 }
 
 TEST_F(MainDialog, CancelEndsWithTwo) {

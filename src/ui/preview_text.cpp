@@ -86,6 +86,10 @@ std::u16string previewFolderBase(const std::vector<FileOutcome>& rows) {
     return std::u16string(base.size() < common.size() ? base : std::u16string_view());
 }
 
+bool keepsItsName(const FileOutcome& outcome) {
+    return outcome.renamed() && outcome.newPath == outcome.path;
+}
+
 std::u16string_view previewColumnTitle(PreviewColumn column) {
     switch (column) {
         case PreviewColumn::OldName:
@@ -121,7 +125,7 @@ void writePreviewCell(const FileOutcome& outcome, PreviewColumn column, std::u16
             }
             return;
         case PreviewColumn::Reason:
-            cell.assign(failureText(outcome.failure));
+            cell.assign(keepsItsName(outcome) ? kUnchangedCell : failureText(outcome.failure));
             if (outcome.system) {
                 cell += u"：" + systemErrorText(outcome.system);
             }
@@ -164,6 +168,15 @@ std::u16string previewStatus(const RunResult& result, const RunTexts& texts) {
     }
     return status + u"変換 " + count(result.renamed) + u"　エラー " + count(result.failed) +
            u"　対象外 " + count(result.notTarget);
+}
+
+std::u16string undoStatus(const RunResult& result) {
+    if (result.renamed == 0) {
+        return u"";
+    }
+    const bool redone = result.direction == UndoDirection::Redo;
+    return (redone ? u"やり直しました " : u"元に戻しました ") + count(result.renamed) +
+           (redone ? u"。もう一度押すと元に戻します" : u"。もう一度押すとやり直します");
 }
 
 }  // namespace yolt

@@ -20,6 +20,10 @@ std::u16string_view previewColumnTitle(PreviewColumn column);
 // every row, so that each row names at least the folder it is in. "" when they share no folder.
 std::u16string previewFolderBase(const std::vector<FileOutcome>& rows);
 
+// Whether the rule leaves the file's name as it was: it is still passed on (and counted) as the
+// run passes it on, and the row says "変更なし".
+bool keepsItsName(const FileOutcome& outcome);
+
 // A folder that could not be listed has its own name as the old one and no new one. The folder
 // is shown from `base` down.
 std::u16string previewCell(const FileOutcome& outcome, PreviewColumn column,
@@ -32,8 +36,15 @@ void writePreviewCell(const FileOutcome& outcome, PreviewColumn column, std::u16
 // when it would not start, the message it would show and why.
 std::u16string previewStatus(const RunResult& result, const RunTexts& texts);
 
+// What an undo (or a redo) did, and what pressing "元に戻す" again does: "" when it renamed
+// nothing.
+std::u16string undoStatus(const RunResult& result);
+
 inline constexpr std::u16string_view kNoTextsStatus =
     u"文字列を入力すると、変換後の名前がここに表示されます";
 inline constexpr std::u16string_view kListingStatus = u"ファイルを読み込んでいます…";
+inline constexpr std::u16string_view kPlanningStatus = u"変換後の名前を調べています…";
+inline constexpr std::u16string_view kInternalErrorStatus = u"内部エラーが発生しました";
+inline constexpr std::u16string_view kUnchangedCell = u"変更なし";
 
 }  // namespace yolt

@@ -78,6 +78,11 @@ TEST(PreviewText, EachRowNamesTheFileItsNewNameWhyItWouldFailAndItsFolder) {
          {u"locked", u"", u"フォルダーを読めません：" + systemErrorText({5}), u"trip"}},
         {{u"Y:\\else\\abc.jpg", u"Y:\\else\\X.jpg", Failure::TakenByEarlier, {}},
          {u"abc.jpg", u"X.jpg", u"先のファイルが同じ名前になります", u"Y:\\else"}},
+        // A rule that leaves a name as it was is passed on all the same, and the row says so.
+        {{u"Z:\\photos\\trip\\abc.jpg", u"Z:\\photos\\trip\\abc.jpg", Failure::None, {}},
+         {u"abc.jpg", u"abc.jpg", u"変更なし", u"trip"}},
+        {{u"Z:\\photos\\trip\\abc.jpg", u"Z:\\photos\\trip\\ABC.jpg", Failure::None, {}},
+         {u"abc.jpg", u"ABC.jpg", u"", u"trip"}},
     };
     for (const auto& test : cases) {
         std::vector<std::u16string> cells;
@@ -85,6 +90,28 @@ TEST(PreviewText, EachRowNamesTheFileItsNewNameWhyItWouldFailAndItsFolder) {
             cells.push_back(previewCell(test.outcome, static_cast<PreviewColumn>(column), base));
         }
         EXPECT_EQ(cells, test.cells) << toUtf8(test.outcome.path);
+    }
+}
+
+TEST(PreviewText, AnUndoSaysWhatItDidAndWhatTheButtonDoesNext) {
+    const auto undone = [](UndoDirection direction, int renamed, int failed) {
+        RunResult result = counted(renamed, failed, 0);
+        result.command = RunResult::Command::Undo;
+        result.direction = direction;
+        return result;
+    };
+    const struct {
+        RunResult result;
+        std::u16string status;
+    } cases[] = {
+        {undone(UndoDirection::Undo, 40, 0), u"元に戻しました 40 件。もう一度押すとやり直します"},
+        {undone(UndoDirection::Redo, 40, 2), u"やり直しました 40 件。もう一度押すと元に戻します"},
+        // A log that does not say which way it goes is a run's.
+        {undone(UndoDirection::Unknown, 1, 0), u"元に戻しました 1 件。もう一度押すとやり直します"},
+        {undone(UndoDirection::Undo, 0, 3), u""},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(undoStatus(test.result), test.status) << toUtf8(test.status);
     }
 }
 

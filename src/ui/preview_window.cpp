@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/wide.h"
+#include "ui/callback_guard.h"
 #include "ui/controls.h"
 
 namespace yolt {
@@ -45,7 +46,7 @@ int textWidth(HDC dc, std::u16string_view text) {
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(HWND owner, std::function<void()> closed)
+PreviewWindow::PreviewWindow(HWND owner, HFONT font, std::function<void()> closed)
     : owner_(owner), closed_(std::move(closed)) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
@@ -59,7 +60,7 @@ PreviewWindow::PreviewWindow(HWND owner, std::function<void()> closed)
                     instance, this);
     if (window_ != nullptr) {
         setWindowIcon(window_);
-        createControls();
+        createControls(font);
     }
 }
 
@@ -69,7 +70,7 @@ PreviewWindow::~PreviewWindow() {
     }
 }
 
-void PreviewWindow::createControls() {
+void PreviewWindow::createControls(HFONT chosen) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     list_ =
         CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -79,7 +80,7 @@ void PreviewWindow::createControls() {
     status_ =
         CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                         0, window_, reinterpret_cast<HMENU>(kStatusId), instance, nullptr);
-    const WPARAM font = static_cast<WPARAM>(SendMessageW(owner_, WM_GETFONT, 0, 0));
+    const auto font = reinterpret_cast<WPARAM>(chosen);
     SendMessageW(list_, WM_SETFONT, font, FALSE);
     SendMessageW(status_, WM_SETFONT, font, FALSE);
     SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
@@ -151,7 +152,7 @@ LRESULT CALLBACK PreviewWindow::procedure(HWND window, UINT message, WPARAM wPar
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    return self->handle(message, wParam, lParam);
+    return guarded(window, LRESULT{0}, [&] { return self->handle(message, wParam, lParam); });
 }
 
 LRESULT PreviewWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -227,12 +228,19 @@ LRESULT PreviewWindow::notify(NMHDR& header) {
                 if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
                     return CDRF_NOTIFYITEMDRAW;
                 }
-                if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT &&
-                    draw.nmcd.dwItemSpec < rows_.size() && !rows_[draw.nmcd.dwItemSpec].renamed()) {
-                    draw.clrText = kFailedColour;
-                    return CDRF_NEWFONT;
+                if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT ||
+                    draw.nmcd.dwItemSpec >= rows_.size()) {
+                    return CDRF_DODEFAULT;
                 }
-                return CDRF_DODEFAULT;
+                // A failure in red; a name the rule leaves as it was in grey.
+                if (const FileOutcome& row = rows_[draw.nmcd.dwItemSpec]; !row.renamed()) {
+                    draw.clrText = kFailedColour;
+                } else if (keepsItsName(row)) {
+                    draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+                } else {
+                    return CDRF_DODEFAULT;
+                }
+                return CDRF_NEWFONT;
             }
             default:
                 return 0;

@@ -20,9 +20,9 @@ inline constexpr std::u16string_view kPreviewTitle = u"変換プレビュー";
 
 class PreviewWindow {
   public:
-    // Made hidden, owned by `owner` and in its font. `closed` runs when the user closes it with its
-    // close box, which only hides it.
-    PreviewWindow(HWND owner, std::function<void()> closed);
+    // Made hidden, owned by `owner` and in `font` (the owner's). `closed` runs when the user closes
+    // it with its close box, which only hides it.
+    PreviewWindow(HWND owner, HFONT font, std::function<void()> closed);
     ~PreviewWindow();
     PreviewWindow(const PreviewWindow&) = delete;
     PreviewWindow& operator=(const PreviewWindow&) = delete;
@@ -41,7 +41,7 @@ class PreviewWindow {
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT notify(NMHDR& header);
-    void createControls();
+    void createControls(HFONT font);
     void layout();
     void placeBesideOwner();
     void fitColumns();

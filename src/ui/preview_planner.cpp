@@ -1,0 +1,131 @@
+#include "ui/preview_planner.h"
+
+#include <utility>
+
+#include "batch/file_list.h"
+#include "batch/rename_run.h"
+
+namespace yolt {
+
+PreviewPlanner::PreviewPlanner(HWND window, UINT ready, ProgramFiles files,
+                               std::vector<std::u16string> paths, DiskMaker disk)
+    : window_(window),
+      ready_(ready),
+      files_(std::move(files)),
+      paths_(std::move(paths)),
+      disk_(disk ? std::move(disk) : [] { return std::make_unique<RealDisk>(); }),
+      thread_([this] { work(); }) {}
+
+PreviewPlanner::~PreviewPlanner() {
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void PreviewPlanner::plan(std::optional<RunTexts> texts) {
+    {
+        const std::lock_guard lock(mutex_);
+        job_ = Job{++newest_, std::move(texts)};
+    }
+    wake_.notify_one();
+}
+
+void PreviewPlanner::cancel() {
+    const std::lock_guard lock(mutex_);
+    ++newest_;
+    job_.reset();
+    done_.reset();
+}
+
+void PreviewPlanner::filesChanged() {
+    const std::lock_guard lock(mutex_);
+    relist_ = true;
+    ++newest_;
+    job_.reset();
+    done_.reset();
+}
+
+std::optional<PreviewPlanner::Plan> PreviewPlanner::take() {
+    const std::lock_guard lock(mutex_);
+    if (!done_ || done_->first != newest_) {
+        return std::nullopt;
+    }
+    Plan plan = std::move(done_->second);
+    done_.reset();
+    return plan;
+}
+
+void PreviewPlanner::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return closing_ || job_.has_value(); });
+            if (closing_) {
+                return;
+            }
+            job = std::move(*job_);
+            job_.reset();
+            if (relist_) {
+                relist_ = false;
+                snapshot_.reset();
+            }
+        }
+        Plan plan;
+        // Nothing may unwind out of the thread: a plan that fails says so instead.
+        try {
+            if (!snapshot_ && !list(job)) {
+                continue;
+            }
+            if (stale(job.number)) {
+                continue;
+            }
+            plan = planOf(job);
+        } catch (...) {
+            plan = {job.texts, {}, true};
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            if (stale(job.number)) {
+                continue;
+            }
+            done_.emplace(job.number, std::move(plan));
+        }
+        PostMessageW(window_, ready_, 0, 0);
+    }
+}
+
+// As far as the dialog's run would look: a tree of more files is refused as too many. A listing
+// overtaken by a change of the files is begun again for the same request, unless a newer one came.
+bool PreviewPlanner::list(Job& job) {
+    const std::unique_ptr<Disk> disk = disk_();
+    DiskSnapshot taken = DiskSnapshot::take(paths_, files_, *disk, kMaxFiles,
+                                            [this] { return closing_ || relist_; });
+    if (taken.stopped()) {
+        const std::lock_guard lock(mutex_);
+        if (!job_ && !closing_) {
+            job_ = std::move(job);
+        }
+        return false;
+    }
+    snapshot_.emplace(std::move(taken));
+    return true;
+}
+
+PreviewPlanner::Plan PreviewPlanner::planOf(const Job& job) {
+    Plan plan{job.texts, {}, false};
+    if (!job.texts) {
+        return plan;
+    }
+    const std::uint64_t number = job.number;
+    RunRequest request{job.texts->search, job.texts->replace, paths_, files_,
+                       [this, number] { return stale(number); }};
+    request.naturalOrder = true;
+    plan.result = previewRename(request, *snapshot_);
+    return plan;
+}
+
+}  // namespace yolt
