@@ -13,6 +13,7 @@ std::u16string MemoryDisk::identityOf(std::u16string_view name) const {
         case LetterCase::AsTheSystem:
             break;
         case LetterCase::Ignored:
+        case LetterCase::IgnoredUnsaid:
             return upperCase(name);
         case LetterCase::Kept:
             return std::u16string(name);
@@ -51,6 +52,10 @@ std::u16string MemoryDisk::key(std::u16string_view path) const {
         start = end + 1;
     }
     return identity;
+}
+
+std::u16string MemoryDisk::nameKey(std::u16string_view name) {
+    return letterCase_ == LetterCase::IgnoredUnsaid ? nameIdentity(name) : identityOf(name);
 }
 
 MemoryDisk::Folder* MemoryDisk::folder(std::u16string_view path) {
@@ -180,6 +185,10 @@ RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string
     }
     newFolder->names[newIdentity] = {std::u16string(namePart(to)), PathKind::File};
     return {};
+}
+
+RenameStatus MemoryDisk::finishRename(const std::u16string&, const std::u16string&) {
+    return {Failure::Missing, {}};
 }
 
 }  // namespace yolt
