@@ -39,6 +39,18 @@ std::string RunJournal::bytesOf(std::size_t first, std::deque<Waiting>& waiting)
     return bytes;
 }
 
+bool RunJournal::writeFails() const {
+    return writeFails_ && writeFails_();
+}
+
+bool RunJournal::add(std::string_view bytes) {
+    return !writeFails() && log_->add(bytes);
+}
+
+bool RunJournal::truncate(std::uint64_t size) {
+    return !writeFails() && log_->truncate(size);
+}
+
 RunJournal::Waiting RunJournal::waitingFor(PlannedRename rename) {
     Waiting record{std::u16string(rename.from), std::u16string(rename.to), {}, 0};
     const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
@@ -56,11 +68,11 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     }
     const std::string bytes = bytesOf(count_ + waiting_.size(), added);
     if (log_) {
-        if (!log_->add(bytes)) {
+        if (!add(bytes)) {
             return false;
         }
     } else {
-        log_ = LogFile::replace(files_.pendingLog, bytes);
+        log_ = writeFails() ? std::nullopt : LogFile::replace(files_.pendingLog, bytes);
         if (!log_) {
             return false;
         }
@@ -99,7 +111,7 @@ bool RunJournal::takePlace() {
     // The scratch file of an undo of the previous log means nothing for this one.
     [[maybe_unused]] const bool gone = deleteFile(files_.undoScratch);  // usually absent
     log_.reset();
-    if (!replaceFile(files_.pendingLog, files_.renameLog)) {
+    if (writeFails() || !replaceFile(files_.pendingLog, files_.renameLog)) {
         return false;
     }
     placed_ = true;
@@ -148,14 +160,14 @@ bool RunJournal::forgetPair() {
         return false;
     }
     const std::uint64_t size = keptSize_ - lastKept_[0] - lastKept_[1];
-    if (!log_->truncate(size)) {
+    if (!truncate(size)) {
         return false;  // the pair is still there, and so are the records after it
     }
     keptSize_ = size;
     count_ -= 2;
     recent_ = 0;
     const std::string bytes = bytesOf(count_, waiting_);
-    if (!bytes.empty() && !log_->add(bytes)) {
+    if (!bytes.empty() && !add(bytes)) {
         waiting_.clear();  // the renames to come write their records ahead anew
     }
     return true;
@@ -168,11 +180,11 @@ bool RunJournal::rewriteWaiting() {
         waiting_.clear();
         return true;
     }
-    if (!log_->truncate(keptSize_)) {
+    if (!truncate(keptSize_)) {
         return false;
     }
     const std::string bytes = bytesOf(count_, waiting_);
-    if (bytes.empty() || !log_->add(bytes)) {
+    if (bytes.empty() || !add(bytes)) {
         // Whether or not they could be written again, the log ends with the last kept record: the
         // renames to come write their records ahead anew.
         waiting_.clear();
@@ -195,10 +207,10 @@ bool RunJournal::finish() {
     }
     // Records left after the kept ones, where the cut fails, lie beyond the count, where no
     // reader looks.
-    static_cast<void>(log_->truncate(keptSize_));
+    static_cast<void>(truncate(keptSize_));
     // Like the renames it describes, the log is left to the system to write out: forcing it to
     // the disk would cost a run a twentieth of its time and guard only against a power cut.
-    return log_->add(LogFile::countSection(count_, LogDirection::Forward));
+    return add(LogFile::countSection(count_, LogDirection::Forward));
 }
 
 bool ErrorLog::add(const FileOutcome& outcome) {

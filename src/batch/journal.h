@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,7 +40,10 @@ class RunJournal {
     // How many records a batch holds at most: one write for this many renames.
     static constexpr std::size_t kBatch = 64;
 
-    explicit RunJournal(const ProgramFiles& files) : files_(files) {}
+    // `writeFails`, for tests, is asked before each write to the log (adding, cutting, swapping):
+    // true makes it fail as on a full disk.
+    explicit RunJournal(const ProgramFiles& files, std::function<bool()> writeFails = {})
+        : files_(files), writeFails_(std::move(writeFails)) {}
 
     // Writes the records of the renames about to be made, in the order they will be made.
     [[nodiscard]] bool writeAhead(std::span<const PlannedRename> renames);
@@ -81,8 +85,12 @@ class RunJournal {
     static Waiting waitingFor(PlannedRename rename);
     bool rewriteWaiting();
     bool takePlace();
+    bool writeFails() const;
+    bool add(std::string_view bytes);
+    bool truncate(std::uint64_t size);
 
     const ProgramFiles& files_;
+    std::function<bool()> writeFails_;
     std::optional<LogFile> log_;  // the pending log until a rename stands
     std::deque<Waiting> waiting_;
     std::uint64_t keptSize_ = 0;          // the log's size up to the last kept record

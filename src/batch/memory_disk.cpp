@@ -169,6 +169,9 @@ RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string
     if (newFolder == nullptr || folderPart(to).empty()) {
         return {Failure::Missing, {}};
     }
+    if (!fitsNameLimit(namePart(to))) {
+        return {Failure::NameTooLong, {}};
+    }
     const std::u16string oldIdentity = identityOf(namePart(from));
     const std::u16string newIdentity = identityOf(namePart(to));
     const bool sameFile = &oldFolder == newFolder && oldIdentity == newIdentity;

@@ -1,5 +1,6 @@
 // A disk held in memory for the batch tests: the folders and files put into it, renamed only in
-// memory, with names told apart as the file system under test would.
+// memory, with names told apart as the file system under test would, and refused where they are
+// longer than it takes.
 #pragma once
 
 #include <cstdint>

@@ -219,7 +219,9 @@ class RenameLoop {
             return status;
         }
         status = renameOnce(temporary, to, true);
-        if (status.failure == Failure::None && !disk_.nameStands(to)) {
+        // Made, yet the file is not found by its new name: it is nowhere the run can say. (A file
+        // system that shows names in letters of its own finds it, and that is the rename made.)
+        if (status.failure == Failure::None && !disk_.exists(to)) {
             status = {Failure::RenameFailed, {}};
         }
         if (status.failure != Failure::None) {
@@ -354,7 +356,7 @@ RunResult runRename(const RunRequest& request, Disk& disk) {
         // A file a killed run left half renamed would otherwise be renamed like any other, and
         // its undo lost.
         settleUnfinishedLog(files, disk);
-        RunLogs logs{RunJournal(files), ErrorLog(files.errorLog)};
+        RunLogs logs{RunJournal(files, request.logWriteFails), ErrorLog(files.errorLog)};
         RenameLoop(request, *rule, disk, &logs, result).run();
     }
     result.buttons = logButtonsFor(files);

@@ -263,7 +263,7 @@ class Undo {
         if (made) {
             noteRecord(outcome.path, temporary);
             noteRecord(temporary, outcome.newPath);
-            if (!disk_.nameStands(outcome.newPath)) {
+            if (!disk_.exists(outcome.newPath)) {
                 status = {Failure::RenameFailed, {}};
             }
         }
