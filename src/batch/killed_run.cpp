@@ -26,13 +26,16 @@ bool cutShort(std::span<const RenameRecord> records) {
 // Whether the file of `records` has left its old name: under its new name, its temporary one,
 // or two names at once.
 bool begun(Disk& disk, std::span<const RenameRecord> records) {
-    const RenameRecord& first = records.front();
-    if (records.size() == 2 && disk.nameStands(first.newPath)) {
-        return true;  // its temporary name
-    }
+    const std::u16string& oldPath = records.front().oldPath;
     const std::u16string& newPath = records.back().newPath;
+    if (records.size() == 2) {
+        // Under its temporary name, or under its new one alone: where names keep their case, the
+        // old and the new can be two names of the file from before the run (hard links).
+        return disk.nameStands(records.front().newPath) ||
+               (disk.nameStands(newPath) && !disk.nameStands(oldPath));
+    }
     return disk.nameStands(newPath) &&
-           (!disk.nameStands(first.oldPath) || twoNamesOfOneFile(disk, first.oldPath, newPath));
+           (!disk.nameStands(oldPath) || twoNamesOfOneFile(disk, oldPath, newPath));
 }
 
 // In place of the rename log: its records [0, kept), then `next` when given, without a count.
@@ -106,8 +109,13 @@ std::optional<FileProblem> settlePendingLog(const ProgramFiles& files, Disk& dis
 }
 
 void settleUnfinishedLog(const ProgramFiles& files, Disk& disk) {
+    // Most logs are whole: their records are not kept in memory only to find that out.
+    const RenameLog whole = readRenameLog(files.renameLog, false);
+    if (whole.status != RenameLog::Status::Read || whole.finished) {
+        return;
+    }
     const RenameLog log = readRenameLog(files.renameLog);
-    if (log.status != RenameLog::Status::Read || log.finished) {
+    if (log.status != RenameLog::Status::Read) {
         return;
     }
     const std::vector<FileRecords> byFile = recordsByFile(log.records);

@@ -1,5 +1,7 @@
 #include "batch/rename_overlay.h"
 
+#include <tuple>
+
 #include "batch/disk.h"
 #include "engine/letter_case.h"
 #include "platform/path_parts.h"
@@ -110,16 +112,17 @@ void RenameOverlay::note(const std::u16string& from, const std::u16string& to) {
     const Place target = placeOf(to);
     const std::u16string name(namePart(to));
     // Both views are kept, so that a folder found to ignore case later is seen rightly at once.
-    // A file renamed to its own name keeps it as it had it before the run.
-    if (source.exact != target.exact) {
-        exact_[source.exact] = {};
-        exact_[target.exact] = {true, name};
-    }
-    if (source.folded != target.folded) {
-        folded_[source.folded] = {};
-        folded_[target.folded] = {true, name};
-    } else if (const auto claimed = folded_.find(target.folded); claimed != folded_.end()) {
-        claimed->second.name = name;
+    // A file renamed to its own name keeps it as it had it before the run; one given its name in
+    // other letters has taken that name, whether or not the disk tells the two apart.
+    const bool sameName = namePart(from) == name;
+    for (auto [marks, oldKey, newKey] : {std::tuple(&exact_, &source.exact, &target.exact),
+                                         std::tuple(&folded_, &source.folded, &target.folded)}) {
+        if (*oldKey != *newKey) {
+            (*marks)[*oldKey] = {};
+        }
+        if (*oldKey != *newKey || !sameName) {
+            (*marks)[*newKey] = {true, name};
+        }
     }
 }
 
