@@ -27,8 +27,14 @@ RenameOverlay::Place RenameOverlay::placeOf(const std::u16string& path) {
     Place place;
     place.folder = &known->second;
     const std::u16string name = disk_.nameKey(namePart(path));
-    place.exact = place.folder->key + u'/' + name;
-    place.folded = place.folder->key + u'/' + upperCase(name);
+    // Once the folder's way with letter case is known, only the form it needs is made.
+    const std::optional<bool> ignoresCase = place.folder->ignoresCase;
+    if (ignoresCase != true) {
+        place.exact = place.folder->key + u'/' + name;
+    }
+    if (ignoresCase != false) {
+        place.folded = place.folder->key + u'/' + upperCase(name);
+    }
     return place;
 }
 
@@ -111,12 +117,16 @@ void RenameOverlay::note(const std::u16string& from, const std::u16string& to) {
     const Place source = placeOf(from);
     const Place target = placeOf(to);
     const std::u16string name(namePart(to));
-    // Both views are kept, so that a folder found to ignore case later is seen rightly at once.
+    // Until the folder's way with letter case is known, both views are kept, so that it is seen
+    // rightly at once when it is.
     // A file renamed to its own name keeps it as it had it before the run; one given its name in
     // other letters has taken that name, whether or not the disk tells the two apart.
     const bool sameName = namePart(from) == name;
     for (auto [marks, oldKey, newKey] : {std::tuple(&exact_, &source.exact, &target.exact),
                                          std::tuple(&folded_, &source.folded, &target.folded)}) {
+        if (newKey->empty()) {
+            continue;  // a form the folder will never be asked about in
+        }
         if (*oldKey != *newKey) {
             (*marks)[*oldKey] = {};
         }
