@@ -48,7 +48,7 @@ bool rewriteLog(const ProgramFiles& files, const std::vector<RenameRecord>& reco
         LogFile::appendRecord(bytes, index, records[i].oldPath, records[i].newPath);
     }
     if (next != nullptr) {
-        LogFile::appendRecord(bytes, index++, next->oldPath, next->newPath);
+        LogFile::appendRecord(bytes, index, next->oldPath, next->newPath);
     }
     std::optional<LogFile> log = LogFile::replace(files.renameLog, bytes);
     return log.has_value();
