@@ -34,7 +34,21 @@ class Disk {
     virtual bool nameStands(const std::u16string& path) = 0;
     // Failure::None, or why the rename did not (or would not) happen.
     virtual RenameStatus rename(const std::u16string& from, const std::u16string& to) = 0;
+    // Where a rename goes by a new link and the old name's removal (a file system without a rename
+    // that never replaces), a kill between the two leaves one file under both names: `from` goes,
+    // as the rename would have removed it. Only when both names stand and are one file;
+    // Failure::Missing when they are not.
+    virtual RenameStatus finishRename(const std::u16string& from, const std::u16string& to) = 0;
 };
+
+// Whether `a` and `b` are two names of one file, both there exactly as written: what a rename by
+// link and removal leaves when it is cut short between the two.
+bool twoNamesOfOneFile(Disk& disk, const std::u16string& a, const std::u16string& b);
+
+// Whether the file system finds the file at `path` (which is there) by its name in other letters
+// too, so that names in its folder are told apart regardless of letter case; nullopt when the name
+// has no letters to tell by.
+std::optional<bool> ignoresLetterCase(Disk& disk, const std::u16string& path);
 
 // The platform's file system; the folders a run lists and renames in are held open by it (see
 // platform/folder_handles.h).
@@ -55,6 +69,7 @@ class RealDisk : public Disk {
     }
     bool nameStands(const std::u16string& path) override { return yolt::nameStands(path); }
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
+    RenameStatus finishRename(const std::u16string& from, const std::u16string& to) override;
 
   private:
     FolderHandles folders_;
@@ -78,8 +93,10 @@ class SimulatedDisk : public Disk {
     bool sameFile(const std::u16string& a, const std::u16string& b) override {
         return disk_.sameFile(a, b);
     }
-    bool nameStands(const std::u16string& path) override { return overlay_.exists(path); }
+    bool nameStands(const std::u16string& path) override { return overlay_.stands(path); }
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
+    // Refused, with RenameFailed: only a run or an undo finishes what a kill left.
+    RenameStatus finishRename(const std::u16string& from, const std::u16string& to) override;
 
   private:
     Disk& disk_;

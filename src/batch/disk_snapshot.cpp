@@ -2,6 +2,7 @@
 
 #include "batch/file_list.h"
 #include "batch/own_files.h"
+#include "engine/letter_case.h"
 #include "platform/name_identity.h"
 #include "platform/path_parts.h"
 
@@ -28,6 +29,16 @@ class DiskSnapshot::Recorder : public Disk {
             snapshot_.noteName(childPath(folder, entry.name));
             visit(std::move(entry));
         });
+        // Any name with letters tells how the folder's file system takes letter case.
+        for (const FolderEntry& entry : listing.entries) {
+            if (const std::optional<bool> ignores =
+                    ignoresLetterCase(disk_, childPath(folder, entry.name))) {
+                if (*ignores) {
+                    snapshot_.ignoreCaseIn(folder, listing.entries);
+                }
+                break;
+            }
+        }
         return listing.error;
     }
 
@@ -47,6 +58,9 @@ class DiskSnapshot::Recorder : public Disk {
     bool nameStands(const std::u16string& path) override { return disk_.nameStands(path); }
 
     RenameStatus rename(const std::u16string&, const std::u16string&) override {
+        return {Failure::RenameFailed, {}};
+    }
+    RenameStatus finishRename(const std::u16string&, const std::u16string&) override {
         return {Failure::RenameFailed, {}};
     }
 
@@ -90,8 +104,45 @@ DiskSnapshot DiskSnapshot::take(const std::vector<std::u16string>& paths, const 
     return snapshot;
 }
 
+std::u16string DiskSnapshot::Names::keyOf(std::u16string_view name) const {
+    return ignoresCase ? upperCase(nameIdentity(name)) : nameIdentity(name);
+}
+
 void DiskSnapshot::noteName(const std::u16string& path) {
-    names_[std::u16string(folderPart(path))].insert(nameIdentity(namePart(path)));
+    Names& names = names_[std::u16string(folderPart(path))];
+    const std::u16string_view name = namePart(path);
+    names.keys.insert(names.keyOf(name));
+    if (names.ignoresCase) {
+        names.listed.emplace(name);
+    }
+}
+
+void DiskSnapshot::ignoreCaseIn(const std::u16string& folder,
+                                const std::vector<FolderEntry>& entries) {
+    Names& names = names_[std::u16string(folderPart(childPath(folder, u"-")))];
+    if (names.ignoresCase) {
+        return;
+    }
+    names.ignoresCase = true;
+    std::unordered_set<std::u16string> keys;
+    for (const std::u16string& key : names.keys) {
+        keys.insert(upperCase(key));
+    }
+    names.keys = std::move(keys);
+    for (const FolderEntry& entry : entries) {
+        names.listed.insert(entry.name);
+    }
+    lastNames_ = nullptr;
+}
+
+// A preview asks about one folder again and again: it is looked up once.
+const DiskSnapshot::Names* DiskSnapshot::namesIn(std::u16string_view folder) {
+    if (!lastNames_ || folder != lastFolder_) {
+        const auto found = names_.find(std::u16string(folder));
+        lastFolder_ = folder;
+        lastNames_ = found == names_.end() ? nullptr : &found->second;
+    }
+    return lastNames_;
 }
 
 PathKind DiskSnapshot::kind(const std::u16string& path) {
@@ -119,15 +170,17 @@ std::optional<FolderIdentity> DiskSnapshot::identity(const std::u16string& folde
     return known == identities_.end() ? std::nullopt : known->second;
 }
 
-// A preview asks about one folder again and again: it is looked up once.
 bool DiskSnapshot::exists(const std::u16string& path) {
-    const std::u16string_view folder = folderPart(path);
-    if (!lastNames_ || folder != lastFolder_) {
-        const auto found = names_.find(std::u16string(folder));
-        lastFolder_ = folder;
-        lastNames_ = found == names_.end() ? nullptr : &found->second;
+    const Names* names = namesIn(folderPart(path));
+    return names != nullptr && names->keys.contains(names->keyOf(namePart(path)));
+}
+
+bool DiskSnapshot::nameStands(const std::u16string& path) {
+    const Names* names = namesIn(folderPart(path));
+    if (names == nullptr || !names->ignoresCase) {
+        return exists(path);
     }
-    return lastNames_ != nullptr && lastNames_->contains(nameIdentity(namePart(path)));
+    return names->listed.contains(std::u16string(namePart(path)));
 }
 
 std::u16string DiskSnapshot::nameKey(std::u16string_view name) {
@@ -135,11 +188,18 @@ std::u16string DiskSnapshot::nameKey(std::u16string_view name) {
 }
 
 bool DiskSnapshot::sameFile(const std::u16string& a, const std::u16string& b) {
-    return exists(a) && folderPart(a) == folderPart(b) &&
-           nameIdentity(namePart(a)) == nameIdentity(namePart(b));
+    if (!exists(a) || folderPart(a) != folderPart(b)) {
+        return false;
+    }
+    const Names* names = namesIn(folderPart(a));
+    return names->keyOf(namePart(a)) == names->keyOf(namePart(b));
 }
 
 RenameStatus DiskSnapshot::rename(const std::u16string&, const std::u16string&) {
+    return {Failure::RenameFailed, {}};
+}
+
+RenameStatus DiskSnapshot::finishRename(const std::u16string&, const std::u16string&) {
     return {Failure::RenameFailed, {}};
 }
 

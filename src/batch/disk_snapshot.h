@@ -47,9 +47,10 @@ class DiskSnapshot : public Disk {
     // Names as the system tells them apart.
     std::u16string nameKey(std::u16string_view name) override;
     bool sameFile(const std::u16string& a, const std::u16string& b) override;
-    bool nameStands(const std::u16string& path) override { return exists(path); }
+    bool nameStands(const std::u16string& path) override;
     // Refused, with RenameFailed: a snapshot is only read.
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
+    RenameStatus finishRename(const std::u16string& from, const std::u16string& to) override;
 
   private:
     class Recorder;
@@ -61,16 +62,27 @@ class DiskSnapshot : public Disk {
         std::vector<FolderEntry> entries;
     };
 
+    // The names in one folder. Where the folder's file system finds names in any letters (as the
+    // walk found it), they are held in one letter case, and as listed besides.
+    struct Names {
+        std::unordered_set<std::u16string> keys;
+        std::unordered_set<std::u16string> listed;
+        bool ignoresCase = false;
+        std::u16string keyOf(std::u16string_view name) const;
+    };
+
     void noteName(const std::u16string& path);
+    void ignoreCaseIn(const std::u16string& folder, const std::vector<FolderEntry>& entries);
+    const Names* namesIn(std::u16string_view folder);
 
     // All by the path exactly as the walk spelt it: a preview of the same paths spells it so again.
     std::unordered_map<std::u16string, PathKind> kinds_;
     std::unordered_map<std::u16string, Listing> listings_;
     std::unordered_map<std::u16string, std::optional<FolderIdentity>> identities_;
-    // Folder part of a path -> the name identities in that folder.
-    std::unordered_map<std::u16string, std::unordered_set<std::u16string>> names_;
+    // Folder part of a path -> the names in that folder.
+    std::unordered_map<std::u16string, Names> names_;
     std::u16string lastFolder_;
-    const std::unordered_set<std::u16string>* lastNames_ = nullptr;
+    const Names* lastNames_ = nullptr;
     bool stopped_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "batch/journal.h"
 
-#include "batch/disk.h"
+#include <algorithm>
+
 #include "platform/files.h"
 #include "store/profile_store.h"
 
@@ -38,22 +39,40 @@ std::string RunJournal::bytesOf(std::size_t first, std::deque<Waiting>& waiting)
     return bytes;
 }
 
+bool RunJournal::writeFails() const {
+    return writeFails_ && writeFails_();
+}
+
+bool RunJournal::add(std::string_view bytes) {
+    return !writeFails() && log_->add(bytes);
+}
+
+bool RunJournal::truncate(std::uint64_t size) {
+    return !writeFails() && log_->truncate(size);
+}
+
+RunJournal::Waiting RunJournal::waitingFor(PlannedRename rename) {
+    Waiting record{std::u16string(rename.from), std::u16string(rename.to), {}, 0};
+    const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
+    LogFile::appendEntries(record.entries, entries);
+    return record;
+}
+
 bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
-    if (damaged_) {
+    if (damaged_ || stuck_) {
         return false;  // the next record would take the number of one left behind
     }
     std::deque<Waiting> added;
     for (const PlannedRename& rename : renames) {
-        const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
-        LogFile::appendEntries(added.emplace_back().entries, entries);
+        added.push_back(waitingFor(rename));
     }
     const std::string bytes = bytesOf(count_ + waiting_.size(), added);
     if (log_) {
-        if (!log_->add(bytes)) {
+        if (!add(bytes)) {
             return false;
         }
     } else {
-        log_ = LogFile::replace(files_.pendingLog, bytes);
+        log_ = writeFails() ? std::nullopt : LogFile::replace(files_.pendingLog, bytes);
         if (!log_) {
             return false;
         }
@@ -63,102 +82,135 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     return true;
 }
 
-// The run's log, whose first rename was made, takes the previous run's place. It is closed for
-// the swap and opened again, which every system allows.
+bool RunJournal::isNext(PlannedRename rename) const {
+    return !waiting_.empty() && waiting_.front().from == rename.from &&
+           waiting_.front().to == rename.to;
+}
+
+bool RunJournal::writeNext(PlannedRename rename) {
+    if (isNext(rename) && !damaged_ && !stuck_) {
+        return true;
+    }
+    if (!log_ || waiting_.empty()) {
+        return writeAhead(std::span(&rename, 1));
+    }
+    if (damaged_ || stuck_) {
+        return false;
+    }
+    waiting_.push_front(waitingFor(rename));
+    if (!rewriteWaiting()) {
+        damaged_ = true;
+        return false;
+    }
+    return isNext(rename);
+}
+
+// The run's log, whose first rename stands, takes the previous run's place. It is closed for the
+// swap and opened again, which every system allows.
 bool RunJournal::takePlace() {
     // The scratch file of an undo of the previous log means nothing for this one.
     [[maybe_unused]] const bool gone = deleteFile(files_.undoScratch);  // usually absent
     log_.reset();
-    if (!replaceFile(files_.pendingLog, files_.renameLog)) {
+    if (writeFails() || !replaceFile(files_.pendingLog, files_.renameLog)) {
         return false;
     }
+    placed_ = true;
     log_ = LogFile::open(files_.renameLog);
     return log_ && log_->size() >= keptSize_;
 }
 
-bool RunJournal::keep() {
-    keptSize_ += waiting_.front().size;
+void RunJournal::keep() {
+    if (waiting_.empty()) {
+        return;
+    }
+    const std::uint64_t size = waiting_.front().size;
+    keptSize_ += size;
+    lastKept_[1] = lastKept_[0];
+    lastKept_[0] = size;
+    recent_ = std::min(recent_ + 1, 2);
     waiting_.pop_front();
     ++count_;
-    if (count_ == 1 && !takePlace()) {
-        damaged_ = true;
-        waiting_.clear();
-        return false;
-    }
-    return true;
 }
 
 void RunJournal::takeBack() {
+    if (waiting_.empty()) {
+        return;
+    }
     waiting_.pop_front();
     damaged_ = damaged_ || !rewriteWaiting();
 }
 
-bool RunJournal::writeNext(PlannedRename rename) {
-    if (damaged_ || !log_) {
+bool RunJournal::stand() {
+    if (stuck_) {
         return false;
     }
-    Waiting next;
-    const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
-    LogFile::appendEntries(next.entries, entries);
-    waiting_.push_front(std::move(next));
-    damaged_ = !rewriteWaiting();
-    return !damaged_ && !waiting_.empty();
+    if (placed_ || count_ == 0) {
+        return true;
+    }
+    if (!takePlace()) {
+        stuck_ = true;
+        waiting_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool RunJournal::forgetPair() {
+    if (recent_ < 2 || damaged_ || stuck_ || !log_) {
+        return false;
+    }
+    const std::uint64_t size = keptSize_ - lastKept_[0] - lastKept_[1];
+    if (!truncate(size)) {
+        return false;  // the pair is still there, and so are the records after it
+    }
+    keptSize_ = size;
+    count_ -= 2;
+    recent_ = 0;
+    const std::string bytes = bytesOf(count_, waiting_);
+    if (!bytes.empty() && !add(bytes)) {
+        waiting_.clear();  // the renames to come write their records ahead anew
+    }
+    return true;
 }
 
 // Cuts the log back to the last kept record and writes the waiting ones again, numbered on.
+// False when the log's end is not known.
 bool RunJournal::rewriteWaiting() {
-    if (!log_->truncate(keptSize_)) {
+    if (!log_) {
+        waiting_.clear();
+        return true;
+    }
+    if (!truncate(keptSize_)) {
         return false;
     }
     const std::string bytes = bytesOf(count_, waiting_);
-    if (bytes.empty() || !log_->add(bytes)) {
+    if (bytes.empty() || !add(bytes)) {
+        // Whether or not they could be written again, the log ends with the last kept record: the
+        // renames to come write their records ahead anew.
         waiting_.clear();
     }
-    // Whether or not they could be written again, the log ends with the last kept record: the
-    // renames to come write their records ahead anew.
     return true;
 }
 
 bool RunJournal::finish() {
-    if (count_ == 0) {
+    waiting_.clear();
+    if (stuck_) {
+        return false;  // it could not take its place: the next run or undo puts it there
+    }
+    if (!placed_) {
+        // Nothing it did stands: the previous run's log is the last change made.
         if (log_) {
             log_.reset();
             return deleteFile(files_.pendingLog);
         }
         return true;
     }
-    if (!log_) {
-        return false;  // it could not take its place
-    }
-    waiting_.clear();
     // Records left after the kept ones, where the cut fails, lie beyond the count, where no
     // reader looks.
-    static_cast<void>(log_->truncate(keptSize_));
+    static_cast<void>(truncate(keptSize_));
     // Like the renames it describes, the log is left to the system to write out: forcing it to
     // the disk would cost a run a twentieth of its time and guard only against a power cut.
-    return log_->add(LogFile::countSection(count_, LogDirection::Forward));
-}
-
-std::optional<FileProblem> settlePendingLog(const ProgramFiles& files, Disk& disk) {
-    if (!fileExists(files.pendingLog)) {
-        return std::nullopt;
-    }
-    const RenameLog pending = readRenameLog(files.pendingLog);
-    if (pending.status == RenameLog::Status::Unreadable) {
-        return FileProblem{files.pendingLog, pending.error};
-    }
-    // The run renames in the order of its records, so its first rename was made if any was.
-    const bool made = !pending.records.empty() && disk.exists(pending.records[0].newPath) &&
-                      !disk.exists(pending.records[0].oldPath);
-    if (made) {
-        [[maybe_unused]] const bool gone = deleteFile(files.undoScratch);  // usually absent
-        if (!replaceFile(files.pendingLog, files.renameLog)) {
-            return FileProblem{files.renameLog, lastSystemError()};
-        }
-    } else if (!deleteFile(files.pendingLog)) {
-        return FileProblem{files.pendingLog, lastSystemError()};
-    }
-    return std::nullopt;
+    return add(LogFile::countSection(count_, LogDirection::Forward));
 }
 
 bool ErrorLog::add(const FileOutcome& outcome) {

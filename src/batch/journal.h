@@ -7,12 +7,14 @@
 // which the undo tells from the files on disk.
 //
 // A run's log is written beside the previous run's (ProgramFiles::pendingLog) and takes its place
-// once the first rename has been made: until then, the previous run is the last change made, and
-// its log stays what the undo reads.
+// once a rename stands (a file is under a new name): until then, the previous run is the last
+// change made, and its log stays what the undo reads. A run killed in between is settled by the
+// next run or undo (killed_run.h).
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,65 +27,80 @@
 
 namespace yolt {
 
-class Disk;
-
 // A rename about to be made: the paths it goes from and to.
 struct PlannedRename {
     std::u16string_view from;
     std::u16string_view to;
 };
 
+// Every call is safe in any order, whatever failed before: a journal that can no longer say what
+// its log holds writes nothing more, and then no rename may be made.
 class RunJournal {
   public:
     // How many records a batch holds at most: one write for this many renames.
     static constexpr std::size_t kBatch = 64;
 
-    explicit RunJournal(const ProgramFiles& files) : files_(files) {}
+    // `writeFails`, for tests, is asked before each write to the log (adding, cutting, swapping):
+    // true makes it fail as on a full disk.
+    explicit RunJournal(const ProgramFiles& files, std::function<bool()> writeFails = {})
+        : files_(files), writeFails_(std::move(writeFails)) {}
 
     // Writes the records of the renames about to be made, in the order they will be made.
     [[nodiscard]] bool writeAhead(std::span<const PlannedRename> renames);
     // Records written ahead whose renames are still to be made.
     std::size_t waiting() const { return waiting_.size(); }
-    // The rename of the first waiting record was made. The first one puts the run's log in place
-    // of the previous run's; false when it cannot, and then no more renames may be made.
-    [[nodiscard]] bool keep();
+    // Whether `rename` is the first waiting record.
+    bool isNext(PlannedRename rename) const;
+    // Makes `rename` the first waiting record, written ahead of the others unless it is already.
+    // False when it could not be written: the rename may not be made.
+    [[nodiscard]] bool writeNext(PlannedRename rename);
+    // The rename of the first waiting record was made.
+    void keep();
     // It was not: its record is taken out, and the records after it move up.
     void takeBack();
-    // A rename to make before the waiting ones (a file put back after a step that failed): its
-    // record goes in ahead of theirs. False when it could not be written.
-    [[nodiscard]] bool writeNext(PlannedRename rename);
+    // The renames kept leave a file under a new name: the run's log takes the previous run's place
+    // unless it has already. Until then a run that changed nothing (a case change put back) leaves
+    // the previous log as it was. False when it cannot: no more renames may be made.
+    [[nodiscard]] bool stand();
+    // The last two renames kept took a file to its temporary name and back: their records are
+    // taken out. False when they stay, which says the same (the undo passes over such a pair).
+    bool forgetPair();
     // After the last rename: the records still waiting are dropped and the count is written. A
-    // run that kept no rename leaves the previous run's log as it was. True when there is nothing
-    // more to do.
+    // run whose renames never stood leaves the previous run's log as it was. True when there is
+    // nothing more to do.
     [[nodiscard]] bool finish();
 
     int count() const { return count_; }
 
   private:
-    // A record written ahead: its lines after the header, which carries its number.
+    // A record written ahead: its paths, and its lines after the header, which carries its number.
     struct Waiting {
+        std::u16string from;
+        std::u16string to;
         std::string entries;
         std::uint64_t size = 0;  // of the whole record in the log
     };
     // The waiting records numbered from `first` on, as the log holds them.
     static std::string bytesOf(std::size_t first, std::deque<Waiting>& waiting);
+    static Waiting waitingFor(PlannedRename rename);
     bool rewriteWaiting();
     bool takePlace();
+    bool writeFails() const;
+    bool add(std::string_view bytes);
+    bool truncate(std::uint64_t size);
 
     const ProgramFiles& files_;
-    std::optional<LogFile> log_;  // the pending log until the first rename is kept
+    std::function<bool()> writeFails_;
+    std::optional<LogFile> log_;  // the pending log until a rename stands
     std::deque<Waiting> waiting_;
-    std::uint64_t keptSize_ = 0;  // the log's size up to the last kept record
+    std::uint64_t keptSize_ = 0;          // the log's size up to the last kept record
+    std::uint64_t lastKept_[2] = {0, 0};  // the sizes of the last two kept records, last first
+    int recent_ = 0;                      // how many of them are known
     int count_ = 0;
-    bool damaged_ = false;  // records not taken back, or a log not in place: write no more
+    bool placed_ = false;   // the log is the rename log
+    bool stuck_ = false;    // it could not take its place, or be opened there again
+    bool damaged_ = false;  // its end is not known (a record not taken back): write no more
 };
-
-// A run killed between writing its log and that log taking the previous one's place left it
-// beside the previous one. Its first record tells whether the run's first rename was made: then
-// it becomes the rename log, else it is dropped and the previous log stands. The run and the undo
-// settle it first thing, under the lock; nullopt when done, else the file that could not be
-// settled and why. The program's files are on the real disk; `disk` holds the renamed files.
-std::optional<FileProblem> settlePendingLog(const ProgramFiles& files, Disk& disk);
 
 // The error log of a run or an undo: made with its first record, after the old one was removed.
 // Each record holds "old", "new", the "reason" it failed and, where the system gave one, its own

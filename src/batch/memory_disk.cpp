@@ -13,6 +13,7 @@ std::u16string MemoryDisk::identityOf(std::u16string_view name) const {
         case LetterCase::AsTheSystem:
             break;
         case LetterCase::Ignored:
+        case LetterCase::IgnoredUnsaid:
             return upperCase(name);
         case LetterCase::Kept:
             return std::u16string(name);
@@ -51,6 +52,10 @@ std::u16string MemoryDisk::key(std::u16string_view path) const {
         start = end + 1;
     }
     return identity;
+}
+
+std::u16string MemoryDisk::nameKey(std::u16string_view name) {
+    return letterCase_ == LetterCase::IgnoredUnsaid ? nameIdentity(name) : identityOf(name);
 }
 
 MemoryDisk::Folder* MemoryDisk::folder(std::u16string_view path) {
@@ -164,6 +169,9 @@ RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string
     if (newFolder == nullptr || folderPart(to).empty()) {
         return {Failure::Missing, {}};
     }
+    if (!fitsNameLimit(namePart(to))) {
+        return {Failure::NameTooLong, {}};
+    }
     const std::u16string oldIdentity = identityOf(namePart(from));
     const std::u16string newIdentity = identityOf(namePart(to));
     const bool sameFile = &oldFolder == newFolder && oldIdentity == newIdentity;
@@ -180,6 +188,10 @@ RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string
     }
     newFolder->names[newIdentity] = {std::u16string(namePart(to)), PathKind::File};
     return {};
+}
+
+RenameStatus MemoryDisk::finishRename(const std::u16string&, const std::u16string&) {
+    return {Failure::Missing, {}};
 }
 
 }  // namespace yolt

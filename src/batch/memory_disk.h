@@ -1,5 +1,6 @@
 // A disk held in memory for the batch tests: the folders and files put into it, renamed only in
-// memory, with names told apart as the file system under test would.
+// memory, with names told apart as the file system under test would, and refused where they are
+// longer than it takes.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,9 @@ namespace yolt {
 class MemoryDisk : public Disk {
   public:
     // How names are told apart: as the system does, or as a file system that ignores letter
-    // case (Windows', some Linux ones) or keeps to it does.
-    enum class LetterCase { AsTheSystem, Ignored, Kept };
+    // case (Windows', some Linux ones) or keeps to it does. IgnoredUnsaid: it ignores letter case
+    // while its form of names (nameKey) keeps it, as a Linux one with ignore_case does.
+    enum class LetterCase { AsTheSystem, Ignored, IgnoredUnsaid, Kept };
     explicit MemoryDisk(LetterCase letterCase = LetterCase::AsTheSystem)
         : letterCase_(letterCase) {}
 
@@ -32,10 +34,12 @@ class MemoryDisk : public Disk {
                      const std::function<void(FolderEntry)>& visit) override;
     std::optional<FolderIdentity> identity(const std::u16string& folder) override;
     bool exists(const std::u16string& path) override;
-    std::u16string nameKey(std::u16string_view name) override { return identityOf(name); }
+    std::u16string nameKey(std::u16string_view name) override;
     bool sameFile(const std::u16string& a, const std::u16string& b) override;
     bool nameStands(const std::u16string& path) override;
     RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
+    // Its files have one name each: there is never a second to remove.
+    RenameStatus finishRename(const std::u16string& from, const std::u16string& to) override;
 
   private:
     struct Entry {

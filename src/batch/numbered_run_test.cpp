@@ -83,19 +83,6 @@ TEST_F(NumberedRun, AFileThatFailsLeavesItsNumberUnused) {
     EXPECT_TRUE(disk.exists(memoryPath(u"/p/3_a3")));
 }
 
-// A disk that ignores letter case and, like Wine, reports a rename to the same name in other
-// letters done without doing it.
-class CaseBlindDisk : public MemoryDisk {
-  public:
-    CaseBlindDisk() : MemoryDisk(LetterCase::Ignored) {}
-    RenameStatus rename(const std::u16string& from, const std::u16string& to) override {
-        if (from != to && sameFile(from, to)) {
-            return {};
-        }
-        return MemoryDisk::rename(from, to);
-    }
-};
-
 std::vector<std::u16string> names(Disk& disk) {
     std::vector<std::u16string> listed;
     static_cast<void>(disk.list(memoryPath(u"/p"),

@@ -56,7 +56,7 @@ std::u16string_view directionName(LogDirection direction) {
     return {};
 }
 
-RenameLog readRenameLog(const std::u16string& path) {
+RenameLog readRenameLog(const std::u16string& path, bool keepRecords) {
     RenameLog log;
     FileRead read = readWholeFile(path);
     if (read.status != FileRead::Status::Read) {
@@ -80,7 +80,7 @@ RenameLog readRenameLog(const std::u16string& path) {
                 countSeen = true;
                 return;
             }
-            if (const std::optional<int> index = recordIndex(name)) {
+            if (const std::optional<int> index = recordIndex(name); index && keepRecords) {
                 current = &sections.emplace_back(Section{*index, {}, {}});
             }
         },
@@ -107,6 +107,12 @@ RenameLog readRenameLog(const std::u16string& path) {
     } else {
         forEachLine(std::u16string_view(decodeIni(bytes).text),
                     [&](std::u16string_view line) { scanner.line(line); });
+    }
+
+    if (!keepRecords) {
+        log.status = RenameLog::Status::Read;
+        log.finished = count.has_value();
+        return log;
     }
 
     // Of sections with the same number, the first in the file counts.

@@ -47,6 +47,7 @@ struct RenameLog {
 // count is there, none numbered beyond it. A record without its keys reads as two empty paths;
 // later duplicates of a section are ignored, as the platform ignores them. Holds no more records
 // than the file does, whatever its numbers say; reads the file once, keeping only the records.
-RenameLog readRenameLog(const std::u16string& path);
+// Without `keepRecords`, it only tells whether the log is there and holds its count (`finished`).
+RenameLog readRenameLog(const std::u16string& path, bool keepRecords = true);
 
 }  // namespace yolt

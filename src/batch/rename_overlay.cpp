@@ -1,50 +1,96 @@
 #include "batch/rename_overlay.h"
 
-#include <optional>
+#include <tuple>
 
 #include "batch/disk.h"
+#include "engine/letter_case.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
 
 namespace yolt {
 
-std::u16string RenameOverlay::fileKey(const std::u16string& path) {
+RenameOverlay::Place RenameOverlay::placeOf(const std::u16string& path) {
     const std::u16string folder(folderPart(path));
-    if (folder.empty()) {
-        return u"?" + path;
-    }
     auto known = folders_.find(folder);
     if (known == folders_.end()) {
-        const std::optional<FolderIdentity> identity = disk_.identity(folder);
-        std::u16string text =
-            identity ? u"#" + hexDigits(identity->volume) + u":" + hexDigits(identity->index)
-                     : u"?" + folder;
-        known = folders_.emplace(folder, std::move(text)).first;
+        Folder added;
+        if (folder.empty()) {
+            added.key = u"?";
+        } else {
+            const std::optional<FolderIdentity> identity = disk_.identity(folder);
+            added.key = identity
+                            ? u"#" + hexDigits(identity->volume) + u":" + hexDigits(identity->index)
+                            : u"?" + folder;
+        }
+        known = folders_.emplace(folder, std::move(added)).first;
     }
-    return known->second + u'/' + disk_.nameKey(namePart(path));
+    Place place;
+    place.folder = &known->second;
+    const std::u16string name = disk_.nameKey(namePart(path));
+    // Once the folder's way with letter case is known, only the form it needs is made.
+    const std::optional<bool> ignoresCase = place.folder->ignoresCase;
+    if (ignoresCase != true) {
+        place.exact = place.folder->key + u'/' + name;
+    }
+    if (ignoresCase != false) {
+        place.folded = place.folder->key + u'/' + upperCase(name);
+    }
+    return place;
 }
 
-bool RenameOverlay::isThere(const std::u16string& key, const std::u16string& path) const {
-    if (claimed_.contains(key)) {
-        return true;
+bool RenameOverlay::onDisk(Place& place, const std::u16string& path) {
+    const bool there = disk_.exists(path);
+    if (there && !place.folder->ignoresCase) {
+        place.folder->ignoresCase = ignoresLetterCase(disk_, path);
     }
-    return !vacated_.contains(key) && disk_.exists(path);
+    return there;
+}
+
+const RenameOverlay::Mark* RenameOverlay::markOf(const Place& place) const {
+    const auto& marks = place.ignoresCase() ? folded_ : exact_;
+    const auto found = marks.find(place.key());
+    return found == marks.end() ? nullptr : &found->second;
+}
+
+bool RenameOverlay::isThere(Place& place, const std::u16string& path) {
+    std::optional<bool> there;
+    if (!place.folder->ignoresCase) {
+        there = onDisk(place, path);
+    }
+    if (const Mark* mark = markOf(place)) {
+        return mark->claimed;
+    }
+    return there ? *there : disk_.exists(path);
 }
 
 bool RenameOverlay::exists(const std::u16string& path) {
-    return isThere(fileKey(path), path);
+    Place place = placeOf(path);
+    return isThere(place, path);
+}
+
+bool RenameOverlay::stands(const std::u16string& path) {
+    Place place = placeOf(path);
+    if (!place.folder->ignoresCase) {
+        static_cast<void>(onDisk(place, path));
+    }
+    if (const Mark* mark = markOf(place)) {
+        return mark->claimed && mark->name == namePart(path);
+    }
+    return disk_.nameStands(path);
 }
 
 Failure RenameOverlay::predict(const std::u16string& from, const std::u16string& to) {
-    const std::u16string source = fileKey(from);
-    const std::u16string target = fileKey(to);
+    Place source = placeOf(from);
+    Place target = placeOf(to);
     if (!isThere(source, from)) {
-        return vacated_.contains(source) ? Failure::AlreadyRenamed : Failure::Missing;
+        const Mark* mark = markOf(source);
+        return mark != nullptr && !mark->claimed ? Failure::AlreadyRenamed : Failure::Missing;
     }
-    if (source == target) {
+    if (source.key() == target.key()) {
         return Failure::None;
     }
-    if (claimed_.contains(target)) {
+    const Mark* mark = markOf(target);
+    if (mark != nullptr && mark->claimed) {
         return Failure::TakenByEarlier;
     }
     return isThere(target, to) ? Failure::TargetExists : Failure::None;
@@ -52,25 +98,42 @@ Failure RenameOverlay::predict(const std::u16string& from, const std::u16string&
 
 Failure RenameOverlay::explain(const std::u16string& from, const std::u16string& to,
                                Failure failure) {
-    if (failure == Failure::TargetExists && claimed_.contains(fileKey(to))) {
-        return Failure::TakenByEarlier;
+    if (failure == Failure::TargetExists) {
+        const Mark* mark = markOf(placeOf(to));
+        if (mark != nullptr && mark->claimed) {
+            return Failure::TakenByEarlier;
+        }
     }
-    if (failure == Failure::Missing && vacated_.contains(fileKey(from))) {
-        return Failure::AlreadyRenamed;
+    if (failure == Failure::Missing) {
+        const Mark* mark = markOf(placeOf(from));
+        if (mark != nullptr && !mark->claimed) {
+            return Failure::AlreadyRenamed;
+        }
     }
     return failure;
 }
 
 void RenameOverlay::note(const std::u16string& from, const std::u16string& to) {
-    const std::u16string source = fileKey(from);
-    const std::u16string target = fileKey(to);
-    if (source == target) {
-        return;
+    const Place source = placeOf(from);
+    const Place target = placeOf(to);
+    const std::u16string name(namePart(to));
+    // Until the folder's way with letter case is known, both views are kept, so that it is seen
+    // rightly at once when it is.
+    // A file renamed to its own name keeps it as it had it before the run; one given its name in
+    // other letters has taken that name, whether or not the disk tells the two apart.
+    const bool sameName = namePart(from) == name;
+    for (auto [marks, oldKey, newKey] : {std::tuple(&exact_, &source.exact, &target.exact),
+                                         std::tuple(&folded_, &source.folded, &target.folded)}) {
+        if (newKey->empty()) {
+            continue;  // a form the folder will never be asked about in
+        }
+        if (*oldKey != *newKey) {
+            (*marks)[*oldKey] = {};
+        }
+        if (*oldKey != *newKey || !sameName) {
+            (*marks)[*newKey] = {true, name};
+        }
     }
-    claimed_.erase(source);
-    vacated_.insert(source);
-    vacated_.erase(target);
-    claimed_.insert(target);
 }
 
 }  // namespace yolt

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "batch/case_steps.h"
 #include "batch/file_list.h"
 #include "batch/journal.h"
+#include "batch/killed_run.h"
 #include "batch/own_files.h"
 #include "batch/path_order.h"
 #include "batch/program_lock.h"
@@ -120,7 +122,12 @@ class RenameLoop {
         }
         std::u16string temporary;
         if (renamesCaseOnly(entry.path, plan->newPath)) {
-            temporary = temporaryFor(entry.path);
+            std::optional<std::u16string> free = temporaryFor(entry.path);
+            if (!free) {
+                return {
+                    Step::Kind::Fail, std::move(plan->newPath), {Failure::RenameFailed, {}}, {}};
+            }
+            temporary = std::move(*free);
         }
         return {Step::Kind::Rename, std::move(plan->newPath), {}, std::move(temporary)};
     }
@@ -136,14 +143,18 @@ class RenameLoop {
                disk_.sameFile(from, to);
     }
 
-    // A name beside `path` that no file has.
-    std::u16string temporaryFor(const std::u16string& path) {
-        for (int attempt = 1;; ++attempt) {
-            std::u16string candidate = path + u".~" + decimalName(attempt);
-            if ((!disk_.exists(candidate) && !own_.holds(candidate, disk_)) || attempt == 1000) {
+    // A name beside `path` that no file has, nor the program's own files; nullopt when there is
+    // none to be had.
+    std::optional<std::u16string> temporaryFor(const std::u16string& path) {
+        const std::u16string_view name = namePart(path);
+        for (int attempt = 1; attempt < 1000; ++attempt) {
+            std::u16string candidate = withName(path, temporaryName(name, attempt));
+            if (fitsPathLimit(candidate) && !disk_.exists(candidate) &&
+                !own_.holds(candidate, disk_)) {
                 return candidate;
             }
         }
+        return std::nullopt;
     }
 
     // The step's paths go to its outcome: no later step looks at them. False when no more
@@ -194,26 +205,24 @@ class RenameLoop {
         const std::u16string& to = steps_[index].newPath;
         const std::u16string& temporary = steps_[index].temporary;
         if (logs_ != nullptr && logs_->journal.waiting() == 0) {
-            const std::vector<PlannedRename> batch = renamesFrom(index);
-            // Where a batch cannot be written (a full disk), this step's records alone may be.
-            if (!logs_->journal.writeAhead(batch) &&
-                !logs_->journal.writeAhead(std::span(batch).first(renamesOf(index).size()))) {
-                return {Failure::LogWriteFailed, {}};
-            }
+            // One write for the renames of many files; where it cannot be made (a full disk),
+            // each rename's own record may still be.
+            static_cast<void>(logs_->journal.writeAhead(renamesFrom(index)));
         }
         if (temporary.empty()) {
-            return renameOnce(from, to);
+            return renameOnce(from, to, true);
         }
-        RenameStatus status = renameOnce(from, temporary);
+        RenameStatus status = renameOnce(from, temporary, false);
         if (status.failure != Failure::None) {
-            takeBack();  // the second step's record
+            if (logs_ != nullptr && logs_->journal.isNext({temporary, to})) {
+                logs_->journal.takeBack();  // the second step's record
+            }
             return status;
         }
-        if (result_.trouble != LogTrouble::None) {
-            return {Failure::LogWriteFailed, {}};  // the undo puts it back
-        }
-        status = renameOnce(temporary, to);
-        if (status.failure == Failure::None && !disk_.nameStands(to)) {
+        status = renameOnce(temporary, to, true);
+        // Made, yet the file is not found by its new name: it is nowhere the run can say. (A file
+        // system that shows names in letters of its own finds it, and that is the rename made.)
+        if (status.failure == Failure::None && !disk_.exists(to)) {
             status = {Failure::RenameFailed, {}};
         }
         if (status.failure != Failure::None) {
@@ -222,16 +231,22 @@ class RenameLoop {
         return status;
     }
 
-    // One rename as its record in the journal says, kept or taken back as it went.
-    RenameStatus renameOnce(const std::u16string& from, const std::u16string& to) {
+    // One rename, its record written ahead and then kept or taken back. `leavesFile`: the rename
+    // leaves the file under a new name (not the first step of a case change), so the run's log
+    // must take the previous one's place.
+    RenameStatus renameOnce(const std::u16string& from, const std::u16string& to, bool leavesFile) {
+        if (logs_ != nullptr && !logs_->journal.writeNext({from, to})) {
+            return {Failure::LogWriteFailed, {}};
+        }
         RenameStatus status = disk_.rename(from, to);
         if (logs_ != nullptr) {
             if (status.failure != Failure::None) {
                 logs_->journal.takeBack();
-            } else if (!logs_->journal.keep()) {
-                // Made, and in the run's log, which could not take the old one's place: the next
-                // run or undo puts it there. Nothing more is renamed meanwhile.
-                result_.trouble = LogTrouble::LogNotInPlace;
+            } else {
+                logs_->journal.keep();
+                if (leavesFile) {
+                    stand();
+                }
             }
         }
         if (status.failure == Failure::TargetExists || status.failure == Failure::Missing) {
@@ -240,19 +255,24 @@ class RenameLoop {
         return status;
     }
 
-    void takeBack() {
-        if (logs_ != nullptr) {
-            logs_->journal.takeBack();
+    // Made, and in the run's log, which could not take the old one's place: the next run or undo
+    // puts it there. Nothing more is renamed meanwhile.
+    void stand() {
+        if (logs_ != nullptr && !logs_->journal.stand()) {
+            result_.trouble = LogTrouble::LogNotInPlace;
         }
     }
 
-    // A file left under its temporary name goes back to its own, logged like any rename; where
-    // even that cannot be, the log says where it is.
+    // A file left under its temporary name goes back to its own, logged like any rename, and
+    // then the two renames are as if never made. Where it cannot, it stays, and the log says
+    // where it is.
     void putBack(const std::u16string& temporary, const std::u16string& original) {
-        if (logs_ != nullptr && !logs_->journal.writeNext({temporary, original})) {
-            return;
+        if (!disk_.nameStands(temporary) ||
+            renameOnce(temporary, original, false).failure != Failure::None) {
+            stand();
+        } else if (logs_ != nullptr) {
+            logs_->journal.forgetPair();
         }
-        static_cast<void>(renameOnce(temporary, original));
     }
 
     // Tells a failure more exactly from the renames made so far, which are taken into the
@@ -334,7 +354,10 @@ RunResult runRename(const RunRequest& request, Disk& disk) {
     if (result.problem) {
         result.refusal = RunResult::Refusal::LogUnreadable;
     } else {
-        RunLogs logs{RunJournal(files), ErrorLog(files.errorLog)};
+        // A file a killed run left half renamed would otherwise be renamed like any other, and
+        // its undo lost.
+        settleUnfinishedLog(files, disk);
+        RunLogs logs{RunJournal(files, request.logWriteFails), ErrorLog(files.errorLog)};
         RenameLoop(request, *rule, disk, &logs, result).run();
     }
     result.buttons = logButtonsFor(files);

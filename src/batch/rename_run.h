@@ -27,13 +27,15 @@ struct RunRequest {
     // A run that collects this many files or more is refused (the dialog's limit); nullopt: any
     // number.
     std::optional<std::size_t> fileLimit = kMaxFiles;
+    // For tests: asked before each write to the rename log; true makes it fail as on a full disk.
+    std::function<bool()> logWriteFails = {};
 };
 
 // The run. A rule that does not parse, or a lock that cannot be taken, leaves everything as it
 // was. Otherwise the error log is the run's own, and the rename log stays the previous run's until
-// this one renames its first file; a rename log that cannot be read refuses the run. Every rename
-// is in the rename log before it is made. Renames on `disk` (the real disk unless a test gives
-// another).
+// a file this one renames stands under its new name; a rename log that cannot be read refuses the
+// run. What a killed run left half done is settled first (killed_run.h). Every rename is in the
+// rename log before it is made. Renames on `disk` (the real disk unless a test gives another).
 RunResult runRename(const RunRequest& request);
 RunResult runRename(const RunRequest& request, Disk& disk);
 

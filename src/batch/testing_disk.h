@@ -1,5 +1,5 @@
-// Test helpers: the real disk with faults put in it where a test wants them, and paths for an
-// in-memory disk.
+// Test helpers: the real disk with faults put in it where a test wants them, a disk in memory
+// that ignores letter case as Wine's does, and paths for an in-memory disk.
 #pragma once
 
 #include <map>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batch/disk.h"
+#include "batch/memory_disk.h"
 #include "platform/path_parts.h"
 
 namespace yolt {
@@ -42,6 +43,24 @@ class FaultyDisk : public RealDisk {
             beforeRename(from);
         }
         return RealDisk::rename(from, to);
+    }
+};
+
+// A disk that ignores letter case and, like Wine, reports a rename to the same name in other
+// letters done without doing it. Renames to the paths in `failedRenames` fail as said there.
+class CaseBlindDisk : public MemoryDisk {
+  public:
+    CaseBlindDisk() : MemoryDisk(LetterCase::Ignored) {}
+    std::map<std::u16string, RenameStatus> failedRenames;  // target path -> the rename's failure
+
+    RenameStatus rename(const std::u16string& from, const std::u16string& to) override {
+        if (const auto failed = failedRenames.find(to); failed != failedRenames.end()) {
+            return failed->second;
+        }
+        if (from != to && sameFile(from, to)) {
+            return {};
+        }
+        return MemoryDisk::rename(from, to);
     }
 };
 

@@ -1,8 +1,12 @@
 #include "batch/undo.h"
 
+#include <initializer_list>
 #include <optional>
+#include <span>
 
+#include "batch/case_steps.h"
 #include "batch/journal.h"
+#include "batch/killed_run.h"
 #include "batch/log_file.h"
 #include "batch/own_files.h"
 #include "batch/program_lock.h"
@@ -11,10 +15,6 @@
 
 namespace yolt {
 namespace {
-
-// What to do with one record: rename the file back, count it as back already, pass over it, or
-// refuse it.
-enum class Step { Rename, AlreadyBack, PassOver, Refuse };
 
 bool holdsNul(std::u16string_view path) {
     return path.find(u'\0') != std::u16string_view::npos;
@@ -36,6 +36,9 @@ UndoDirection directionOf(LogDirection direction) {
 LogDirection reversed(LogDirection direction) {
     return direction == LogDirection::Back ? LogDirection::Forward : LogDirection::Back;
 }
+
+// What became of one file: its outcome, or nothing at all to undo.
+using Reverted = std::optional<FileOutcome>;
 
 class Undo {
   public:
@@ -64,7 +67,8 @@ class Undo {
         result_.missingRecords = log.missing;
         result_.direction = directionOf(log.direction);
         // The scratch file outlives only an undo that was cut short, whose files may be back.
-        const bool resuming = fileExists(files_.undoScratch);
+        resuming_ = fileExists(files_.undoScratch);
+        unfinished_ = !log.finished;
         own_ = OwnFiles(files_, disk_);
         // Made before the first rename, so that an undo cut short leaves it behind; without it
         // the undo could not be redone, so it does not start.
@@ -74,43 +78,31 @@ class Undo {
             return refuse(RunResult::Refusal::NoScratch, {files_.undoScratch, error});
         }
         ErrorLog errors(files_.errorLog);
-        result_.outcomes.reserve(log.records.size());
-        // Last record first: where one file took the name another had just given up, the other
+        const std::vector<FileRecords> byFile = recordsByFile(log.records);
+        result_.outcomes.reserve(byFile.size());
+        // Last file first: where one file took the name another had just given up, the other
         // can only have it back once the first has given it up again.
-        for (auto record = log.records.rbegin(); record != log.records.rend(); ++record) {
+        for (auto file = byFile.rbegin(); file != byFile.rend(); ++file) {
             if (request_.stopRequested && request_.stopRequested()) {
                 result_.interrupted = true;
-                result_.notReached = static_cast<int>(log.records.rend() - record);
+                result_.notReached = static_cast<int>(byFile.rend() - file);
                 break;
             }
-            FileOutcome outcome{
-                std::move(record->newPath), std::move(record->oldPath), Failure::None, {}};
-            switch (stepFor(outcome, resuming, !log.finished)) {
-                case Step::PassOver:
-                    continue;
-                case Step::AlreadyBack:
-                    break;
-                case Step::Refuse:
-                    outcome.failure = refusal(outcome);
-                    break;
-                case Step::Rename: {
-                    const RenameStatus status = disk_.rename(outcome.path, outcome.newPath);
-                    outcome.failure = status.failure;
-                    outcome.system = status.system;
-                    break;
-                }
+            const std::span<RenameRecord> records(log.records.data() + file->first, file->count);
+            Reverted outcome = records.size() == 1 ? revert(records[0]) : revertCaseChange(records);
+            if (!outcome) {
+                continue;
             }
-            if (outcome.renamed()) {
-                LogFile::appendRecord(reversal_, result_.renamed, outcome.path, outcome.newPath);
-                if (reversal_.size() >= kChunk) {
-                    writeReversal();
-                }
+            if (outcome->renamed()) {
                 ++result_.renamed;
             } else {
                 ++result_.failed;
-                static_cast<void>(errors.add(outcome));
+                static_cast<void>(errors.add(*outcome));
             }
-            result_.outcomes.push_back(std::move(outcome));
+            result_.outcomes.push_back(std::move(*outcome));
+            if (reversal_.size() >= kChunk) {
+                writeReversal();
+            }
         }
         finish(log.direction);
     }
@@ -121,40 +113,199 @@ class Undo {
         result_.problem = std::move(problem);
     }
 
-    // `outcome` goes from the name the run gave (path) back to the original name (newPath).
-    // `resuming`: an undo was cut short, so a file may be back already. `unfinished`: the run
-    // was cut short, so a rename may never have happened.
-    Step stepFor(const FileOutcome& outcome, bool resuming, bool unfinished) {
+    // The files on disk are asked where a file is: an undo was cut short, so a file may be back
+    // already, or the run was, so a rename may never have happened.
+    bool checking() const { return resuming_ || unfinished_; }
+
+    // One file's rename, from the name the run gave (`record.newPath`) back to the one it had.
+    Reverted revert(RenameRecord& record) {
+        FileOutcome outcome{
+            std::move(record.newPath), std::move(record.oldPath), Failure::None, {}};
         // A kill in the middle of writing a record leaves it without its last key.
         const bool cutShort = outcome.path.empty() || outcome.newPath.empty();
-        if (unfinished && cutShort && !holdsNul(outcome.path) && !holdsNul(outcome.newPath)) {
-            return Step::PassOver;
+        if (unfinished_ && cutShort && !holdsNul(outcome.path) && !holdsNul(outcome.newPath)) {
+            return std::nullopt;
         }
-        if (refusal(outcome) != Failure::None) {
-            return Step::Refuse;
+        outcome.failure = refusal({&outcome.path, &outcome.newPath});
+        if (outcome.failure != Failure::None) {
+            beforeKill_ = false;
+            return outcome;
         }
-        if ((!resuming && !unfinished) || !disk_.exists(outcome.newPath)) {
-            return Step::Rename;
+        if (checking()) {
+            if (beforeKill_ && twoNamesOfOneFile(disk_, outcome.path, outcome.newPath)) {
+                beforeKill_ = false;
+                // A rename by link and removal cut short: it is finished as the undo's own.
+                setStatus(outcome, disk_.finishRename(outcome.path, outcome.newPath));
+                noteReverted(outcome);
+                return outcome;
+            }
+            if (disk_.exists(outcome.newPath)) {
+                if (!disk_.exists(outcome.path)) {
+                    // Under its original name: put back by the undo that was cut short, or never
+                    // renamed by the run that was.
+                    if (!resuming_) {
+                        return std::nullopt;
+                    }
+                    noteReverted(outcome);
+                    return outcome;
+                }
+                // Both names are taken: a rename of the run cut short that never happened (its
+                // target was there before), or a name taken since, which the rename reports.
+                if (unfinished_) {
+                    return std::nullopt;
+                }
+            }
         }
-        if (!disk_.exists(outcome.path)) {
-            // Under its original name: put back by the undo that was cut short, or never renamed
-            // by the run that was.
-            return resuming ? Step::AlreadyBack : Step::PassOver;
-        }
-        // Both names are taken: a rename of the run cut short that never happened (its target
-        // was there before), or a name taken since, which the rename reports.
-        return unfinished ? Step::PassOver : Step::Rename;
+        beforeKill_ = false;
+        setStatus(outcome, disk_.rename(outcome.path, outcome.newPath));
+        noteReverted(outcome);
+        return outcome;
     }
 
-    // Why a record is refused before any rename: a path no file can have (none at all, or one
-    // with a NUL the system would cut it short at), or one of the program's own files.
-    Failure refusal(const FileOutcome& outcome) {
-        if (outcome.path.empty() || outcome.newPath.empty() || holdsNul(outcome.path) ||
-            holdsNul(outcome.newPath)) {
-            return Failure::InvalidRecord;
+    // A case change the run made in two steps, through a temporary name, undone likewise: from
+    // the new name (`records[1].newPath`) through the temporary one back to the old one. The
+    // names differ only in letter case, so the file is asked for by its name exactly as written.
+    Reverted revertCaseChange(std::span<RenameRecord> records) {
+        const std::u16string& oldPath = records[0].oldPath;
+        const std::u16string& temporary = records[0].newPath;
+        const std::u16string& newPath = records[1].newPath;
+        FileOutcome outcome{newPath, oldPath, Failure::None, {}};
+        if (oldPath == newPath) {
+            return std::nullopt;  // a file taken to its temporary name and back: nothing to undo
         }
-        if (own_.holds(outcome.path, disk_) || own_.holds(outcome.newPath, disk_)) {
-            return Failure::OwnFile;
+        outcome.failure = refusal({&oldPath, &temporary, &newPath});
+        if (outcome.failure != Failure::None) {
+            beforeKill_ = false;
+            return outcome;
+        }
+        if (!checking()) {
+            beforeKill_ = false;
+            twoSteps(outcome, temporary);
+            return outcome;
+        }
+        // A case change's second step can leave two names only where names ignore case: where
+        // they do not, the new name was a name of the file before the run (a hard link).
+        if (beforeKill_ && twoNamesOfOneFile(disk_, newPath, temporary) &&
+            ignoresLetterCase(disk_, newPath).value_or(false)) {
+            beforeKill_ = false;
+            // The undo's first step cut short (or the run's second): it goes on from the
+            // temporary name.
+            const RenameStatus dropped = disk_.finishRename(newPath, temporary);
+            if (dropped.failure != Failure::None) {
+                setStatus(outcome, dropped);
+                return outcome;
+            }
+            fromTemporary(outcome, temporary);
+            return outcome;
+        }
+        if (beforeKill_ && twoNamesOfOneFile(disk_, temporary, oldPath)) {
+            beforeKill_ = false;
+            // The undo's second step cut short (or the run's first): the file is back.
+            setStatus(outcome, disk_.finishRename(temporary, oldPath));
+            noteReverted(outcome, &temporary);
+            return outcome;
+        }
+        const bool atOld = disk_.nameStands(oldPath);
+        const bool atNew = disk_.nameStands(newPath);
+        if (atOld) {
+            // Put back by the undo that was cut short, or never renamed by the run that was (a
+            // file under both names has two: the new one was there before the run).
+            if (!resuming_) {
+                return std::nullopt;
+            }
+            noteReverted(outcome, &temporary);
+        } else if (atNew) {
+            beforeKill_ = false;
+            twoSteps(outcome, temporary);
+        } else if (disk_.nameStands(temporary)) {
+            beforeKill_ = false;
+            fromTemporary(outcome, temporary);
+        } else {
+            beforeKill_ = false;
+            outcome.failure = Failure::Missing;
+        }
+        return outcome;
+    }
+
+    // Both steps back. Where the second fails, the file goes back to the name it had.
+    void twoSteps(FileOutcome& outcome, const std::u16string& temporary) {
+        const RenameStatus first = disk_.rename(outcome.path, temporary);
+        if (first.failure != Failure::None) {
+            setStatus(outcome, first);
+            return;
+        }
+        if (secondStep(outcome, temporary)) {
+            return;
+        }
+        if (disk_.nameStands(temporary) &&
+            disk_.rename(temporary, outcome.path).failure == Failure::None) {
+            return;
+        }
+        noteRecord(outcome.path, temporary);  // it stays there, which the undo's log says
+    }
+
+    // From the temporary name, where a step cut short left it, back to the old name; where that
+    // fails, on to the new one, where the run's log has it.
+    void fromTemporary(FileOutcome& outcome, const std::u16string& temporary) {
+        if (secondStep(outcome, temporary) ||
+            disk_.rename(temporary, outcome.path).failure == Failure::None) {
+            return;
+        }
+        // It stays there: the undo's log says it went there, so that the redo takes it on.
+        noteRecord(outcome.path, temporary);
+    }
+
+    // The rename from the temporary name to the old one. True when it was made, in which case
+    // both steps are in the undo's log (so that the redo makes the whole change).
+    bool secondStep(FileOutcome& outcome, const std::u16string& temporary) {
+        RenameStatus status = disk_.rename(temporary, outcome.newPath);
+        const bool made = status.failure == Failure::None;
+        if (made) {
+            noteRecord(outcome.path, temporary);
+            noteRecord(temporary, outcome.newPath);
+            if (!disk_.exists(outcome.newPath)) {
+                status = {Failure::RenameFailed, {}};
+            }
+        }
+        setStatus(outcome, status);
+        return made;
+    }
+
+    static void setStatus(FileOutcome& outcome, const RenameStatus& status) {
+        outcome.failure = status.failure;
+        outcome.system = status.system;
+    }
+
+    // The renames of a file reverted, in the undo's own log, which the redo reads: one, or both
+    // steps of a case change through `temporary`.
+    void noteReverted(const FileOutcome& outcome, const std::u16string* temporary = nullptr) {
+        if (!outcome.renamed()) {
+            return;
+        }
+        if (temporary == nullptr) {
+            noteRecord(outcome.path, outcome.newPath);
+        } else {
+            noteRecord(outcome.path, *temporary);
+            noteRecord(*temporary, outcome.newPath);
+        }
+    }
+
+    void noteRecord(std::u16string_view from, std::u16string_view to) {
+        LogFile::appendRecord(reversal_, records_++, from, to);
+    }
+
+    // Why a file is refused before any rename: a path no file can have (none at all, or one with
+    // a NUL the system would cut it short at), or one of the program's own files.
+    Failure refusal(std::initializer_list<const std::u16string*> paths) {
+        for (const std::u16string* path : paths) {
+            if (path->empty() || holdsNul(*path)) {
+                return Failure::InvalidRecord;
+            }
+        }
+        for (const std::u16string* path : paths) {
+            if (own_.holds(*path, disk_)) {
+                return Failure::OwnFile;
+            }
         }
         return Failure::None;
     }
@@ -168,7 +319,7 @@ class Undo {
     void finish(LogDirection direction) {
         if (result_.interrupted) {
             // The log stays, and so does the scratch file: the next undo finishes this one.
-        } else if (result_.renamed == 0) {
+        } else if (records_ == 0) {
             scratch_.reset();
             [[maybe_unused]] const bool noScratch = deleteFile(files_.undoScratch);
             if (result_.failed == 0) {
@@ -179,7 +330,7 @@ class Undo {
             // Otherwise the log stays: nothing was reverted, and the run can still be undone
             // once what stood in the way is gone.
         } else {
-            reversal_ += LogFile::countSection(result_.renamed, reversed(direction));
+            reversal_ += LogFile::countSection(records_, reversed(direction));
             writeReversal();
             const bool written = written_ && scratch_->flush();
             scratch_.reset();
@@ -195,12 +346,19 @@ class Undo {
     Disk& disk_;
     RunResult& result_;
     OwnFiles own_;
+    bool resuming_ = false;
+    bool unfinished_ = false;
+    // No file worked on yet but ones put back or never renamed. The file a kill fell on is the
+    // first one past them (the last one the run began, or the first one the undo had not
+    // finished): only there may a file stand under two names.
+    bool beforeKill_ = true;
     std::optional<LogFile> scratch_;
     bool written_ = true;  // every record so far is in the scratch file
     // The records of the reversal not yet written: they matter only once the reversal is whole,
     // so they go to the scratch file in chunks.
     static constexpr std::size_t kChunk = 64 * 1024;
     std::string reversal_;
+    int records_ = 0;  // in the reversal
 };
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "batch/rename_log.h"
@@ -84,10 +86,12 @@ class Faults : public ::testing::Test {
         return runProgram(u"/bin/bash", arguments);
     }
 
-    // Waits until the file is there (a run that has started its work), at most a while.
-    bool appears(std::u16string_view name) const {
-        for (int i = 0; i < 2000; ++i) {
-            if (state.exists(name)) {
+    // Waits until the file is there (a run that has started its work), or `output` holds
+    // something (a run that is done already), however busy the machine: at most a minute.
+    bool appears(std::u16string_view name, std::u16string_view output = {}) const {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (state.exists(name) || (!output.empty() && !state.read(output).empty())) {
                 return true;
             }
             std::this_thread::sleep_for(1ms);
@@ -196,11 +200,16 @@ TEST_F(Faults, AnInterruptedRunStopsCleanlyAndIsUndoneWhole) {
         {Signal::Interrupt, 130}, {Signal::Terminate, 143}, {Signal::HangUp, 129}};
     for (const auto& [signal, status] : signals) {
         SCOPED_TRACE(status);
+        // The round before left its undo's log, or none.
+        const std::string previousLog = state.read(u"yolt.log.ini");
+        const bool previousThere = state.exists(u"yolt.log.ini");
+        fs::remove(nativePath(state.path(u"out")));
         ChildOptions options;
         options.outputFile = state.path(u"out");
         ChildProcess run = start(runArguments(), options);
-        ASSERT_TRUE(appears(u"yolt.lock"));  // at work, its signals caught
-        std::this_thread::sleep_for(5ms);    // most likely among its renames
+        // At work, its signals caught; or, on a busy machine, done already.
+        ASSERT_TRUE(appears(u"yolt.lock", u"out"));
+        std::this_thread::sleep_for(5ms);  // most likely among its renames
         run.send(signal);
         const int ended = run.wait();
         const std::vector<nlohmann::json> lines = jsonLines(state.read(u"out"));
@@ -208,13 +217,19 @@ TEST_F(Faults, AnInterruptedRunStopsCleanlyAndIsUndoneWhole) {
         const nlohmann::json summary = lines.back();
         EXPECT_EQ(summary["type"], "summary");
         if (ended == 0) {
-            continue;  // it had finished
+            // It had finished before the signal: the next round starts from the files as made.
+            EXPECT_EQ(summary["renamed"], kFiles);
+            EXPECT_EQ(undo(0)["renamed"], kFiles);
+            expectEveryFileAsMade();
+            continue;
         }
         EXPECT_EQ(ended, status);
         EXPECT_EQ(summary["interrupted"], true);
         EXPECT_EQ(summary["renamed"].get<std::size_t>() + 1, lines.size());
         if (summary["renamed"] == 0) {
-            EXPECT_FALSE(state.exists(u"yolt.log.ini"));  // stopped before its first rename
+            // Stopped before its first rename: the previous log is still the one to undo.
+            EXPECT_EQ(state.exists(u"yolt.log.ini"), previousThere);
+            EXPECT_EQ(state.read(u"yolt.log.ini"), previousLog);
             expectEveryFileAsMade();
             continue;
         }
@@ -347,6 +362,135 @@ TEST_F(Faults, ATinyDiskFailsVisiblyAndLosesNothing) {
     EXPECT_EQ(jsonLines(back.out).back()["renamed"], done);
     runProgram(u"/bin/umount", {folder.path(u"tiny")});
     expectEveryFileAsMade();
+}
+
+// A file system without a rename that never replaces (ntfs-3g): each rename is a new link and
+// the old name's removal, and a kill between the two leaves one file under two names. The program
+// is killed at the removal of its n-th name (by strace, so that the kill falls exactly there):
+// then the undo puts every file back whole, and a run first settles what the kill left. Where
+// names also ignore letter case, case changes go the same way through temporary names.
+TEST_F(Faults, OnAFileSystemWithoutAtomicRenamesAKillBetweenLinkAndRemovalLosesNothing) {
+    struct Mode {
+        const char* what;
+        std::u16string options;
+        std::u16string search;
+        std::u16string replace;
+        bool namesShowCase;  // the listing shows names as given (not so with ignore_case)
+    };
+    const Mode modes[] = {
+        {"ntfs-3g", u"", u"abc", u"X", true},
+        {"ntfs-3g ignoring case", u"-o ignore_case", u"/abc/", u"<upper>", false},
+    };
+    const std::u16string mount = folder.path(u"ntfs");
+    const std::u16string image = folder.path(u"ntfs.img");
+    const auto shell = [](const std::u16string& command) {
+        return runProgram(u"/bin/sh", {u"-c", command},
+                          {{"PATH", "/usr/sbin:/usr/bin:/sbin:/bin"}});
+    };
+    constexpr int kFilesThere = 30;
+    const auto made = [&](int i) {
+        return u"ntfs/d/photo_abc_" + toUtf16(std::to_string(1000 + i)) + u".jpg";
+    };
+    // Every file under its original name alone, whole.
+    const auto expectAsMade = [&] {
+        std::vector<std::u16string> expected;
+        for (int i = 0; i < kFilesThere; ++i) {
+            expected.push_back(made(i));
+            EXPECT_EQ(folder.read(made(i)), std::to_string(i));
+        }
+        std::vector<std::u16string> there;
+        for (const std::u16string& name : folder.files()) {
+            if (name.starts_with(u"ntfs/")) {
+                there.push_back(name);
+            }
+        }
+        EXPECT_EQ(there, expected);
+    };
+    // Whatever happens, the file system goes before its folder does.
+    struct Unmount {
+        std::function<void()> unmount;
+        ~Unmount() { unmount(); }
+    } const unmount{[&] { shell(u"fusermount -u '" + mount + u"' 2>/dev/null"); }};
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.what);
+        fs::create_directories(nativePath(mount));
+        const ProgramRun mounted =
+            shell(u"truncate -s 32M '" + image + u"' && mkntfs -q -F -f '" + image +
+                  u"' >/dev/null 2>&1 && lowntfs-3g " + mode.options + u" '" + image + u"' '" +
+                  mount + u"' && command -v strace");
+        if (mounted.status != 0) {
+            GTEST_SKIP() << "no ntfs-3g, fuse or strace here: " << mounted.err;
+        }
+        for (int i = 0; i < kFilesThere; ++i) {
+            folder.write(made(i), std::to_string(i));
+        }
+        const std::vector<std::u16string> arguments =
+            withBase({u"--json", mode.search, mode.replace, folder.path(u"ntfs/d")});
+        for (const int kill : {1, 2, 3, 4, 5, 7, 10, 16, 25, 40}) {
+            SCOPED_TRACE(kill);
+            std::vector<std::u16string> traced = {
+                u"-f",
+                u"-o",
+                u"/dev/null",
+                u"-e",
+                u"trace=unlinkat",
+                u"-e",
+                u"inject=unlinkat:signal=KILL:when=" + toUtf16(std::to_string(kill)),
+                yoltProgram()};
+            traced.insert(traced.end(), arguments.begin(), arguments.end());
+            static_cast<void>(runProgram(u"/usr/bin/strace", traced));
+            if (kill % 2 == 1) {
+                // A second run settles the file the kill fell on before anything else: no file
+                // is left under two names, nor under a temporary one.
+                const ProgramRun next = runYolt(arguments);
+                EXPECT_NE(next.status, 1) << next.out << next.err;
+                for (const std::u16string& name : folder.files()) {
+                    EXPECT_EQ(name.find(u".~"), std::u16string::npos) << toUtf8(name);
+                }
+                std::set<std::string> contents;
+                for (const std::u16string& name : folder.files()) {
+                    if (name.starts_with(u"ntfs/")) {
+                        EXPECT_TRUE(contents.insert(folder.read(name)).second) << toUtf8(name);
+                    }
+                }
+                EXPECT_EQ(contents.size(), static_cast<std::size_t>(kFilesThere));
+                // Back as made, for the next round: the names the runs gave are taken back.
+                for (const std::u16string& name : folder.files()) {
+                    if (name.starts_with(u"ntfs/")) {
+                        fs::remove(nativePath(folder.path(name)));
+                    }
+                }
+                for (int i = 0; i < kFilesThere; ++i) {
+                    folder.write(made(i), std::to_string(i));
+                }
+                fs::remove(nativePath(state.path(u"yolt.log.ini")));
+                continue;
+            }
+            // Files not under their original name alone: each is put back, and counted once.
+            int away = 0;
+            for (int i = 0; mode.namesShowCase && i < kFilesThere; ++i) {
+                const std::string content = std::to_string(i);
+                int names = 0;
+                bool atOriginal = false;
+                for (const std::u16string& name : folder.files()) {
+                    if (name.starts_with(u"ntfs/") && folder.read(name) == content) {
+                        ++names;
+                        atOriginal = atOriginal || name == made(i);
+                    }
+                }
+                away += names == 1 && atOriginal ? 0 : 1;
+            }
+            const ProgramRun undone = yolt({u"--json", u"--undo"});
+            const nlohmann::json summary = jsonLines(undone.out).back();
+            EXPECT_EQ(summary.value("failed", -1), 0) << undone.out;
+            if (mode.namesShowCase) {
+                EXPECT_EQ(summary.value("renamed", 0), away) << undone.out;
+            }
+            expectAsMade();
+        }
+        EXPECT_EQ(shell(u"fusermount -u '" + mount + u"'").status, 0);
+        fs::remove(nativePath(image));
+    }
 }
 
 TEST_F(Faults, HostileLogsAreReadWithinBounds) {

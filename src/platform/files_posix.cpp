@@ -215,9 +215,41 @@ bool sameFile(const std::u16string& a, const std::u16string& b) {
            identityOf(one) == identityOf(other);
 }
 
-// A Linux file system keeps the name given at the last rename, whether or not it ignores case.
+// A file system that ignores letter case (ntfs-3g's ignore_case, ext4's casefold) finds the file
+// by its name in any letters; only its listing tells the name it keeps. Most file systems tell the
+// name in other letters apart at once, so the listing is read only where they do not.
 bool nameStands(const std::u16string& path) {
-    return fileExists(path);
+    if (!fileExists(path)) {
+        return false;
+    }
+    const std::string full = toUtf8(path);
+    const std::string name = full.substr(nameAt(full));
+    std::string other = name;
+    bool plainLetters = true;
+    for (char& c : other) {
+        const auto byte = static_cast<unsigned char>(c);
+        plainLetters = plainLetters && byte < 0x80;
+        if (byte >= 'a' && byte <= 'z') {
+            c = static_cast<char>(byte - 'a' + 'A');
+        } else if (byte >= 'A' && byte <= 'Z') {
+            c = static_cast<char>(byte - 'A' + 'a');
+        }
+    }
+    if (other == name && plainLetters) {
+        return true;  // no letters: no other spelling
+    }
+    if (other != name) {
+        const std::u16string otherPath = toUtf16(full.substr(0, nameAt(full)) + other);
+        if (!fileExists(otherPath) || !sameFile(path, otherPath)) {
+            return true;
+        }
+    }
+    bool listed = false;
+    const std::u16string wanted = toUtf16(name);
+    const SystemError error = forEachEntry(toUtf16(folderOf(full)), [&](const FolderEntry& entry) {
+        listed = listed || entry.name == wanted;
+    });
+    return listed || error;
 }
 
 SystemError forEachEntry(const std::u16string& path,
