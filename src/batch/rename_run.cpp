@@ -9,7 +9,6 @@
 #include "batch/killed_run.h"
 #include "batch/own_files.h"
 #include "batch/path_order.h"
-#include "batch/program_lock.h"
 #include "batch/rename_overlay.h"
 #include "batch/rename_plan.h"
 #include "engine/letter_case.h"
@@ -342,10 +341,6 @@ RunResult runRename(const RunRequest& request, Disk& disk) {
         return result;
     }
     const ProgramFiles& files = request.files;
-    const std::optional<FileLock> lock = lockProgramFiles(files, result);
-    if (!lock) {
-        return result;
-    }
     [[maybe_unused]] const bool removed = deleteFile(files.errorLog);  // often there is none
     result.problem = settlePendingLog(files, disk);
     if (!result.problem) {
@@ -360,7 +355,6 @@ RunResult runRename(const RunRequest& request, Disk& disk) {
         RunLogs logs{RunJournal(files, request.logWriteFails), ErrorLog(files.errorLog)};
         RenameLoop(request, *rule, disk, &logs, result).run();
     }
-    result.buttons = logButtonsFor(files);
     return result;
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "batch/file_list.h"
-#include "batch/rename_run.h"
+#include "operations/renaming.h"
 
 namespace yolt {
 
@@ -121,10 +121,13 @@ PreviewPlanner::Plan PreviewPlanner::planOf(const Job& job) {
         return plan;
     }
     const std::uint64_t number = job.number;
-    RunRequest request{job.texts->search, job.texts->replace, paths_, files_,
-                       [this, number] { return stale(number); }};
-    request.naturalOrder = true;
-    plan.result = previewRename(request, *snapshot_);
+    const RunRequest request{.search = job.texts->search,
+                             .replace = job.texts->replace,
+                             .paths = paths_,
+                             .files = files_,
+                             .stopRequested = [this, number] { return stale(number); },
+                             .naturalOrder = true};
+    plan.report = operations::preview(request, *snapshot_);
     return plan;
 }
 

@@ -87,7 +87,7 @@ class PreviewPlannerTest : public ::testing::Test {
 
     static std::vector<std::u16string> newNames(const PreviewPlanner::Plan& plan) {
         std::vector<std::u16string> names;
-        for (const FileOutcome& outcome : plan.result.outcomes) {
+        for (const FileOutcome& outcome : plan.report.result.outcomes) {
             names.emplace_back(namePart(outcome.newPath));
         }
         return names;
@@ -126,7 +126,7 @@ TEST_F(PreviewPlannerTest, ListsTheFilesAgainOnlyWhenTheyHaveChanged) {
     planner.plan(texts);
     std::optional<PreviewPlanner::Plan> plan = delivered(planner);
     ASSERT_TRUE(plan);
-    EXPECT_EQ(plan->result.renamed, 2);
+    EXPECT_EQ(plan->report.result.renamed, 2);
     planner.filesChanged();
     planner.plan(texts);
     plan = delivered(planner);
