@@ -54,7 +54,11 @@ class CaseChange : public ::testing::Test {
 
     RunRequest request(const std::u16string& folder, std::u16string_view search,
                        std::u16string_view replace) const {
-        return {std::u16string(search), std::u16string(replace), {folder}, program, {}, true};
+        return {.search = std::u16string(search),
+                .replace = std::u16string(replace),
+                .paths = {folder},
+                .files = program,
+                .naturalOrder = true};
     }
 
     const Place places[2] = {

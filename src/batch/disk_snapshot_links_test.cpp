@@ -21,11 +21,10 @@ TEST(DiskSnapshot, TellsAFolderReachedThroughALinkAsTheDiskTellsIt) {
                                  nativePath(folder.path(u"walk/loop")));
     fs::create_directory_symlink(nativePath(folder.path(u"other")),
                                  nativePath(folder.path(u"walk/side")));
-    const RunRequest request{u"abc",
-                             u"X",
-                             {folder.path(u"walk"), folder.path(u"other")},
-                             deriveProgramFiles(folder.path(u"yolt.exe")),
-                             {}};
+    const RunRequest request{.search = u"abc",
+                             .replace = u"X",
+                             .paths = {folder.path(u"walk"), folder.path(u"other")},
+                             .files = deriveProgramFiles(folder.path(u"yolt.exe"))};
     RealDisk disk;
     const RunResult direct = previewRename(request, disk);
     ASSERT_EQ(direct.renamed, 2);

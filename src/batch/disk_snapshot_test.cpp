@@ -94,8 +94,9 @@ std::u16string pathIn(const TempFolder& folder, const std::u16string& relative) 
 }
 
 RunRequest requestIn(const TempFolder& folder, const Case& test) {
-    RunRequest request{
-        test.search, test.replace, {}, deriveProgramFiles(folder.path(u"yolt.exe")), {}};
+    RunRequest request{.search = test.search,
+                       .replace = test.replace,
+                       .files = deriveProgramFiles(folder.path(u"yolt.exe"))};
     for (const std::u16string& relative : test.paths) {
         request.paths.push_back(pathIn(folder, relative));
     }

@@ -58,8 +58,13 @@ TEST(CollectFiles, AFolderSwappedForALinkMidRunLeadsNoRenameOutside) {
         }
     };
     const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
-    const RunResult result =
-        runRename({u"abc", u"X", {folder.path(u"given")}, files, {}, true, std::nullopt}, disk);
+    const RunResult result = runRename({.search = u"abc",
+                                        .replace = u"X",
+                                        .paths = {folder.path(u"given")},
+                                        .files = files,
+                                        .naturalOrder = true,
+                                        .fileLimit = std::nullopt},
+                                       disk);
     EXPECT_TRUE(swapped);
     for (const std::u16string& name : folder.files()) {
         EXPECT_FALSE(name.starts_with(u"outside/X")) << toUtf8(name);
@@ -85,8 +90,13 @@ TEST(CollectFiles, AFolderSwappedForALinkAsItIsListedIsNotEntered) {
         }
     };
     const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
-    const RunResult result =
-        runRename({u"abc", u"X", {folder.path(u"given")}, files, {}, true, std::nullopt}, disk);
+    const RunResult result = runRename({.search = u"abc",
+                                        .replace = u"X",
+                                        .paths = {folder.path(u"given")},
+                                        .files = files,
+                                        .naturalOrder = true,
+                                        .fileLimit = std::nullopt},
+                                       disk);
     EXPECT_EQ(folder.files(),
               (std::vector<std::u16string>{u"given/X", u"moved/abc_in", u"outside/abc_out",
                                            u"yolt.err.ini", u"yolt.log.ini"}));

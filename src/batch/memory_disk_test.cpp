@@ -62,7 +62,10 @@ TEST(MemoryDisk, APreviewOverItMatchesOneOverTheRealFolder) {
         disk.addFile(folder.write(name));
     }
     const ProgramFiles files = deriveProgramFiles(folder.path(u"state/yolt.exe"));
-    const RunRequest request{u"abc", u"X", {folder.path(u"d"), folder.path(u"d/abc2")}, files, {}};
+    const RunRequest request{.search = u"abc",
+                             .replace = u"X",
+                             .paths = {folder.path(u"d"), folder.path(u"d/abc2")},
+                             .files = files};
     const RunResult real = previewRename(request);
     const RunResult memory = previewRename(request, disk);
     ASSERT_EQ(memory.outcomes.size(), real.outcomes.size());

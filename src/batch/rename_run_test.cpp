@@ -33,7 +33,10 @@ class RenameRun : public ::testing::Test {
 
     RunRequest request(std::u16string_view search, std::u16string_view replace,
                        std::vector<std::u16string> paths) const {
-        return {std::u16string(search), std::u16string(replace), std::move(paths), files, {}};
+        return {.search = std::u16string(search),
+                .replace = std::u16string(replace),
+                .paths = std::move(paths),
+                .files = files};
     }
 
     std::vector<RenameRecord> records(const std::u16string& log) const {

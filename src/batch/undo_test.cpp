@@ -14,8 +14,10 @@ namespace {
 class Undo : public ::testing::Test {
   protected:
     void runOnFiles(std::u16string_view search, std::u16string_view replace) {
-        const RunResult result = runRename(
-            {std::u16string(search), std::u16string(replace), {folder.path(u"files")}, files, {}});
+        const RunResult result = runRename({.search = std::u16string(search),
+                                            .replace = std::u16string(replace),
+                                            .paths = {folder.path(u"files")},
+                                            .files = files});
         ASSERT_GT(result.renamed, 0);
     }
 
@@ -115,8 +117,9 @@ TEST_F(Undo, ARecordWithMissingKeysFailsWithTwoEmptyPaths) {
 TEST_F(Undo, AChainOfRenamesIsUndoneAndRedoneWhole) {
     const auto bak = folder.write(u"files/r.bak", "1");
     const auto bakBak = folder.write(u"files/r.bak.bak", "2");
+    // r.bak -> r, r.bak.bak -> r.bak
     const RunResult run =
-        runRename({u".bak", u"", {bak, bakBak}, files, {}});  // r.bak -> r, r.bak.bak -> r.bak
+        runRename({.search = u".bak", .replace = u"", .paths = {bak, bakBak}, .files = files});
     ASSERT_EQ(run.renamed, 2);
     const auto renamed = folder.files();
     const RunResult back = undo();
