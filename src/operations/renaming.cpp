@@ -16,13 +16,15 @@ std::optional<RunResult> refusedRule(const RunRequest& request) {
     return std::nullopt;
 }
 
-void updateHistory(Report& report, const RunRequest& request) {
+// A run that renamed something puts its texts at the top of the history as the settings file holds
+// it now, not as it was when the caller read it.
+void rememberTexts(Report& report, const RunRequest& request) {
     if (report.result.renamed == 0) {
         return;
     }
     HistoryTable history = loadHistory(request.files.settings);
     report.historyWritten =
-        yolt::updateHistory(history, request.search, request.replace, request.files.settings);
+        updateHistory(history, request.search, request.replace, request.files.settings);
     report.history = std::move(history);
 }
 
@@ -38,7 +40,7 @@ Report run(const RunRequest& request, Disk& disk) {
         return judged(std::move(busy), request.files);
     }
     Report report = judged(runRename(request, disk), request.files);
-    updateHistory(report, request);
+    rememberTexts(report, request);
     report.buttons = logButtonsFor(request.files);
     return report;
 }

@@ -23,26 +23,27 @@ std::string count(int number) {
     return say(kDialogLanguage, Word::FileCount, {std::to_string(number)});
 }
 
-// Why the run would not start, or would find nothing to rename; "" when it would rename.
+// Why the run would not start, or would find nothing to rename, from the message it would show;
+// "" when it would rename.
 std::u16string refusalStatus(const operations::Report& report, const RunTexts& texts) {
     const RunResult& result = report.result;
+    if (!report.message) {
+        return u"";
+    }
+    const std::string message = withoutFinalSpace(*report.message);
     if (result.ruleError) {
-        return dialogText(Word::RuleProblemStatus, {withoutFinalSpace(*report.message),
-                                                    ruleProblem(kDialogLanguage, *result.ruleError,
-                                                                texts.search, texts.replace)});
+        return dialogText(Word::RuleProblemStatus,
+                          {message, ruleProblem(kDialogLanguage, *result.ruleError, texts.search,
+                                                texts.replace)});
     }
-    if (result.refusal == RunResult::Refusal::TooManyFiles) {
-        return dialogText(Word::UpToStatus, {withoutFinalSpace(*report.message),
-                                             count(static_cast<int>(kMaxFiles) - 1)});
+    switch (*report.message) {
+        case Word::TooManyFilesMessage:
+            return dialogText(Word::UpToStatus, {message, count(static_cast<int>(kMaxFiles) - 1)});
+        case Word::NothingFoundMessage:
+            return dialogText(Word::NotTargetsStatus, {message, count(result.notTarget)});
+        default:
+            return result.refusal != RunResult::Refusal::None ? toUtf16(message) : u"";
     }
-    if (result.refusal != RunResult::Refusal::None && report.message) {
-        return toUtf16(withoutFinalSpace(*report.message));
-    }
-    if (result.outcomes.empty()) {
-        return dialogText(Word::NotTargetsStatus,
-                          {withoutFinalSpace(Word::NothingFoundMessage), count(result.notTarget)});
-    }
-    return u"";
 }
 
 bool isSeparator(char16_t unit) {
