@@ -31,7 +31,7 @@ class Walk {
             case PathKind::Missing:
                 return;
             case PathKind::File:
-                list_.entries.push_back({path, false, {}});
+                list_.entries.push_back({path, Failure::None, {}});
                 ++list_.fileCount;
                 return;
             case PathKind::Folder:
@@ -45,7 +45,7 @@ class Walk {
         if (identity) {
             walking_.push_back(*identity);
         }
-        const SystemError error = disk_.list(path, [&](const FolderEntry& entry) {
+        const ListResult listed = disk_.list(path, [&](const FolderEntry& entry) {
             if (list_.full() || list_.stopped) {
                 return;
             }
@@ -63,8 +63,10 @@ class Walk {
         if (identity) {
             walking_.pop_back();
         }
-        if (error) {
-            list_.entries.push_back({path, true, error});
+        if (listed.error) {
+            list_.entries.push_back(
+                {path, listed.replaced ? Failure::FolderReplaced : Failure::UnreadableFolder,
+                 listed.error});
         }
     }
 

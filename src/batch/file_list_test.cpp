@@ -6,6 +6,7 @@
 
 #include "batch/disk.h"
 #include "batch/own_files.h"
+#include "batch/real_disk.h"
 #include "platform/path_parts.h"
 #include "testing/temp_folder.h"
 

@@ -10,8 +10,10 @@
 #include "batch/own_files.h"
 #include "batch/path_order.h"
 #include "batch/program_lock.h"
+#include "batch/real_disk.h"
 #include "batch/rename_overlay.h"
 #include "batch/rename_plan.h"
+#include "batch/simulated_disk.h"
 #include "engine/letter_case.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
@@ -108,8 +110,8 @@ class RenameLoop {
 
   private:
     Step stepFor(const CollectedPath& entry, std::optional<RenamePlan> plan) {
-        if (entry.unreadableFolder) {
-            return {Step::Kind::Fail, entry.path, {Failure::UnreadableFolder, entry.error}, {}};
+        if (!entry.isFile()) {
+            return {Step::Kind::Fail, entry.path, {entry.failure, entry.error}, {}};
         }
         if (!plan) {
             return {};

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "batch/file_list.h"
-#include "batch/memory_disk.h"
 #include "batch/rename_log.h"
-#include "batch/testing_disk.h"
 #include "platform/file_lock.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
 #include "store/ini_encoding.h"
+#include "testing/faulty_disk.h"
+#include "testing/memory_disk.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -310,12 +310,12 @@ class ListedDisk : public FaultyDisk {
   public:
     bool listed = false;
 
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override {
         ++depth_;
-        const SystemError error = FaultyDisk::list(folder, visit);
+        const ListResult result = FaultyDisk::list(folder, visit);
         listed = --depth_ == 0;
-        return error;
+        return result;
     }
 
   private:

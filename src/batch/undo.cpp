@@ -10,6 +10,7 @@
 #include "batch/log_file.h"
 #include "batch/own_files.h"
 #include "batch/program_lock.h"
+#include "batch/real_disk.h"
 #include "batch/rename_log.h"
 #include "platform/files.h"
 

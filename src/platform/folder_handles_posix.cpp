@@ -132,17 +132,17 @@ std::optional<FolderIdentity> FolderHandles::identity(const std::u16string& fold
     return identityOf(info);
 }
 
-SystemError FolderHandles::list(const std::u16string& folder,
-                                const std::function<void(FolderEntry)>& visit) {
+ListResult FolderHandles::list(const std::u16string& folder,
+                               const std::function<void(FolderEntry)>& visit) {
     std::string key = folderKey(folder);
     const Open::Handle* handle = open_->folder(key);
     if (handle == nullptr) {
-        return lastSystemError();
+        return {lastSystemError(), open_->replaced};
     }
     // A description of its own: the kept handle's reading position stays where it was.
     const int fd = openat(handle->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return lastSystemError();
+        return {lastSystemError()};
     }
     const std::size_t depth = open_->listings.size();
     open_->listings.push_back({std::move(key), fd, {}, {}});
@@ -161,7 +161,7 @@ SystemError FolderHandles::list(const std::u16string& folder,
         visit(std::move(entry));
     });
     open_->listings.pop_back();
-    return error;
+    return {error};
 }
 
 RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {

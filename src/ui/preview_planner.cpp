@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "batch/file_list.h"
+#include "batch/real_disk.h"
 #include "batch/rename_run.h"
 
 namespace yolt {
