@@ -11,60 +11,66 @@ class RenameLoop {
         : plan_(plan), disk_(disk), log_(log), result_(result), overlay_(disk) {}
 
     void run(const std::function<bool()>& stopRequested) {
-        std::vector<RunStep>& steps = plan_.steps;
-        result_.outcomes.reserve(steps.size());
+        // The targets become the outcomes: the loop corrects them as it goes, and they end with
+        // the last target it reached.
+        std::vector<FileOutcome>& outcomes = plan_.targets;
         result_.interrupted = plan_.stopped;
         result_.notReached = static_cast<int>(plan_.unplanned);
-        std::size_t next = 0;
-        for (; next < steps.size() && !result_.interrupted; ++next) {
-            if (stopRequested && stopRequested()) {
-                result_.interrupted = true;
-                break;
+        // Asked before each file, target or not.
+        const auto stop = [&] {
+            result_.interrupted = result_.interrupted || (stopRequested && stopRequested());
+            return result_.interrupted;
+        };
+        const auto passOver = [&](std::size_t notTargets) {
+            for (std::size_t i = 0; i < notTargets && !stop(); ++i) {
+                ++result_.notTarget;
             }
-            if (!carryOut(next)) {
-                ++next;
-                break;
-            }
+        };
+        bool goOn = !result_.interrupted;
+        while (goOn && reached_ < outcomes.size()) {
+            passOver(plan_.steps[reached_].notTargetsBefore);
+            goOn = !stop() && carryOut(reached_);
         }
-        for (; next < steps.size(); ++next) {
-            if (steps[next].kind != RunStep::Kind::NotTarget) {
-                ++result_.notReached;
-            }
+        if (goOn) {
+            passOver(plan_.notTargetsAfter);
         }
+        result_.notReached += static_cast<int>(outcomes.size() - reached_);
+        outcomes.resize(reached_);
+        result_.outcomes = std::move(outcomes);
         if (result_.trouble == LogTrouble::None && !log_.finish()) {
             result_.trouble = LogTrouble::CountNotWritten;
         }
     }
 
   private:
-    // The step's paths go to its outcome: no later step looks at them. False when no more
-    // renames may be made.
+    // False when no more renames may be made.
     bool carryOut(std::size_t index) {
-        RunStep& step = plan_.steps[index];
-        switch (step.kind) {
-            case RunStep::Kind::NotTarget:
-                ++result_.notTarget;
-                return true;
-            case RunStep::Kind::Fail:
-                finish({std::move(step.path), std::move(step.newPath), step.status.failure,
-                        step.status.system});
-                return true;
-            case RunStep::Kind::Rename:
-                break;
-        }
-        log_.beginStep(plan_, index);
+        reached_ = index + 1;
+        FileOutcome& outcome = plan_.targets[index];
         const StepRenames renames = renamesOf(plan_, index);
-        const RenameStatus status = renames.count == 1
-                                        ? renameOnce(step.path, step.newPath, renames.renames[0])
-                                        : renameThrough(step, renames);
-        finish({std::move(step.path), std::move(step.newPath), status.failure, status.system});
+        if (renames.count != 0) {
+            log_.beginStep(plan_, index);
+            const RenameStatus status =
+                renames.count == 1
+                    ? renameOnce(outcome.path, outcome.newPath, renames.renames[0])
+                    : renameThrough(outcome, plan_.temporaries[plan_.steps[index].temporary],
+                                    renames);
+            outcome.failure = status.failure;
+            outcome.system = status.system;
+        }
+        if (outcome.renamed()) {
+            ++result_.renamed;
+        } else {
+            ++result_.failed;
+            log_.failed(outcome);
+        }
         return result_.trouble == LogTrouble::None;
     }
 
-    // A change of letter case, through the step's temporary name. Where the second rename fails,
-    // the file goes back to its own name.
-    RenameStatus renameThrough(const RunStep& step, const StepRenames& renames) {
-        const std::u16string& temporary = step.temporary;
+    // A change of letter case, through a temporary name. Where the second rename fails, the file
+    // goes back to its own name.
+    RenameStatus renameThrough(const FileOutcome& step, const std::u16string& temporary,
+                               const StepRenames& renames) {
         RenameStatus status = renameOnce(step.path, temporary, renames.renames[0], false);
         if (status.failure != Failure::None) {
             log_.drop(renames.renames[1]);
@@ -129,8 +135,8 @@ class RenameLoop {
     // Tells a failure more exactly from the renames made so far, which are taken into the
     // overlay only when a failure needs them, so a run without failures pays nothing for it.
     Failure explained(const std::u16string& from, const std::u16string& to, Failure failure) {
-        for (; noted_ < result_.outcomes.size(); ++noted_) {
-            const FileOutcome& done = result_.outcomes[noted_];
+        for (; noted_ + 1 < reached_; ++noted_) {
+            const FileOutcome& done = plan_.targets[noted_];
             if (done.renamed()) {
                 overlay_.note(done.path, done.newPath);
             }
@@ -138,22 +144,13 @@ class RenameLoop {
         return overlay_.explain(from, to, failure);
     }
 
-    void finish(FileOutcome outcome) {
-        if (outcome.renamed()) {
-            ++result_.renamed;
-        } else {
-            ++result_.failed;
-            log_.failed(outcome);
-        }
-        result_.outcomes.push_back(std::move(outcome));
-    }
-
     RunPlan& plan_;
     Disk& disk_;
     RunLog& log_;
     RunResult& result_;
     RenameOverlay overlay_;
-    std::size_t noted_ = 0;  // outcomes taken into the overlay
+    std::size_t reached_ = 0;  // targets begun: the outcomes before the last are final
+    std::size_t noted_ = 0;    // outcomes taken into the overlay
 };
 
 }  // namespace

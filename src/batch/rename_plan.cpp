@@ -12,9 +12,27 @@
 namespace yolt {
 namespace {
 
-Failure failureFor(const std::u16string& path, std::u16string_view newName,
+// Whether the logs can hold the paths of a folder's files: the folder is looked at once for all of
+// them, and each path's name (a separator parts the two, which the encoding takes alone).
+class LoggablePaths {
+  public:
+    bool holds(std::u16string_view path, std::u16string_view newName) {
+        const std::u16string_view folder = folderPart(path);
+        if (!sameText(folder, folder_)) {
+            folder_ = folder;
+            folderHeld_ = isLoggable(folder);
+        }
+        return folderHeld_ && isLoggable(namePart(path)) && isLoggable(newName);
+    }
+
+  private:
+    std::u16string_view folder_;
+    bool folderHeld_ = true;
+};
+
+Failure failureFor(LoggablePaths& loggable, const std::u16string& path, std::u16string_view newName,
                    const std::u16string& newPath) {
-    if (!isLoggable(path) || !isLoggable(newPath)) {
+    if (!loggable.holds(path, newName)) {
         return Failure::NotLoggable;
     }
     if (!fitsNameLimit(newName)) {
@@ -43,6 +61,7 @@ bool hasFolderPart(std::u16string_view path) {
 RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>& paths,
                         const std::function<bool()>& stopRequested) {
     NameTransform transform(rule);
+    LoggablePaths loggable;
     RenamePlans result;
     std::vector<std::optional<RenamePlan>>& plans = result.plans;
     plans.resize(paths.size());
@@ -66,7 +85,7 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
                 break;
         }
         std::u16string newPath = withName(path, transformed.newName);
-        const Failure failure = failureFor(path, transformed.newName, newPath);
+        const Failure failure = failureFor(loggable, path, transformed.newName, newPath);
         plans[index] = RenamePlan{std::move(newPath), failure};
         return true;
     };

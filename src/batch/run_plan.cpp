@@ -1,6 +1,7 @@
 #include "batch/run_plan.h"
 
 #include <optional>
+#include <utility>
 
 #include "batch/case_steps.h"
 #include "batch/file_list.h"
@@ -31,42 +32,45 @@ void inNaturalOrder(std::vector<CollectedPath>& entries) {
 
 class Planner {
   public:
-    Planner(const RunRequest& request, Disk& disk) : disk_(disk), own_(request.files, disk) {}
+    Planner(const RunRequest& request, Disk& disk, RunPlan& plan)
+        : disk_(disk), own_(request.files, disk), plan_(plan) {}
 
     const OwnFiles& own() const { return own_; }
 
-    RunStep stepFor(CollectedPath entry, std::optional<RenamePlan> plan) {
-        RunStep step;
-        step.path = std::move(entry.path);
+    void add(CollectedPath entry, std::optional<RenamePlan> planned) {
+        if (entry.isFile() && !planned) {
+            ++plan_.notTargetsAfter;
+            return;
+        }
+        RunStep& step = plan_.steps.emplace_back();
+        step.notTargetsBefore = std::exchange(plan_.notTargetsAfter, 0);
+        FileOutcome& target = plan_.targets.emplace_back();
+        target.path = std::move(entry.path);
         if (!entry.isFile()) {
-            step.kind = RunStep::Kind::Fail;
-            step.newPath = step.path;
-            step.status = {entry.failure, entry.error};
-            return step;
+            target.newPath = target.path;
+            target.failure = entry.failure;
+            target.system = entry.error;
+            return;
         }
-        if (!plan) {
-            return step;
+        target.newPath = std::move(planned->newPath);
+        target.failure = planned->failure;
+        if (target.failure == Failure::None && own_.holds(target.newPath, disk_)) {
+            target.failure = Failure::OwnFile;
         }
-        step.newPath = std::move(plan->newPath);
-        if (plan->failure == Failure::None && own_.holds(step.newPath, disk_)) {
-            plan->failure = Failure::OwnFile;
+        if (target.failure != Failure::None) {
+            return;
         }
-        if (plan->failure != Failure::None) {
-            step.kind = RunStep::Kind::Fail;
-            step.status = {plan->failure, {}};
-            return step;
-        }
-        step.kind = RunStep::Kind::Rename;
-        if (renamesCaseOnly(step.path, step.newPath)) {
-            std::optional<std::u16string> free = temporaryFor(step.path);
+        step.rename = true;
+        if (renamesCaseOnly(target.path, target.newPath)) {
+            std::optional<std::u16string> free = temporaryFor(target.path);
             if (!free) {
-                step.kind = RunStep::Kind::Fail;
-                step.status = {Failure::RenameFailed, {}};
-                return step;
+                step.rename = false;
+                target.failure = Failure::RenameFailed;
+                return;
             }
-            step.temporary = std::move(*free);
+            step.temporary = plan_.temporaries.size();
+            plan_.temporaries.push_back(std::move(*free));
         }
-        return step;
     }
 
   private:
@@ -97,25 +101,27 @@ class Planner {
 
     Disk& disk_;
     const OwnFiles own_;
+    RunPlan& plan_;
 };
 
 }  // namespace
 
 StepRenames renamesOf(const RunPlan& plan, std::size_t index) {
     const RunStep& step = plan.steps[index];
-    if (step.kind != RunStep::Kind::Rename) {
+    const FileOutcome& target = plan.targets[index];
+    if (!step.rename) {
         return {};
     }
-    if (step.temporary.empty()) {
-        return {{{step.path, step.newPath, 2 * index}, {}}, 1};
+    if (step.temporary == RunStep::kNone) {
+        return {{{target.path, target.newPath, 2 * index}, {}}, 1};
     }
-    return {{{step.path, step.temporary, 2 * index}, {step.temporary, step.newPath, 2 * index + 1}},
-            2};
+    const std::u16string& temporary = plan.temporaries[step.temporary];
+    return {{{target.path, temporary, 2 * index}, {temporary, target.newPath, 2 * index + 1}}, 2};
 }
 
 RunPlan planRun(const RunRequest& request, const RenameRule& rule, Disk& disk) {
     RunPlan plan;
-    Planner planner(request, disk);
+    Planner planner(request, disk, plan);
     FileList list;
     list.limit = request.fileLimit;
     for (const std::u16string& path : request.paths) {
@@ -131,10 +137,10 @@ RunPlan planRun(const RunRequest& request, const RenameRule& rule, Disk& disk) {
     RenamePlans planned = planRenames(rule, list.entries, request.stopRequested);
     plan.stopped = list.stopped || planned.stopped;
     plan.unplanned = planned.unplanned;
+    plan.targets.reserve(list.entries.size());
     plan.steps.reserve(list.entries.size());
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
-        plan.steps.push_back(
-            planner.stepFor(std::move(list.entries[i]), std::move(planned.plans[i])));
+        planner.add(std::move(list.entries[i]), std::move(planned.plans[i]));
     }
     return plan;
 }

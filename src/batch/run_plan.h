@@ -10,29 +10,36 @@
 
 #include "batch/disk.h"
 #include "batch/failure.h"
+#include "batch/run_result.h"
 #include "engine/rename_rule.h"
 
 namespace yolt {
 
 struct RunRequest;
 
-// One collected path and what is done with it.
+// How a target is carried out. Its paths are those of its outcome in RunPlan::targets.
 struct RunStep {
-    enum class Kind { NotTarget, Fail, Rename };
-    Kind kind = Kind::NotTarget;
-    std::u16string path;     // the file, or a folder of the walk that could not be listed
-    std::u16string newPath;  // the path it takes, or fails to take
-    RenameStatus status;     // Fail: why
-    // A rename of letter case only goes through this name: where names ignore case, renaming a
-    // file to its own name in other letters may do nothing at all (Wine reports it done).
-    std::u16string temporary;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // Collected files the rule leaves alone between the target before and this one.
+    std::size_t notTargetsBefore = 0;
+    // A rename of letter case only goes through a temporary name (its index in
+    // RunPlan::temporaries): where names ignore case, renaming a file to its own name in other
+    // letters may do nothing at all (Wine reports it done).
+    std::size_t temporary = kNone;
+    bool rename = false;  // else it fails, as its outcome says already
 };
 
 struct RunPlan {
-    std::vector<RunStep> steps;
-    bool tooManyFiles = false;  // the walk reached the request's limit: nothing is to be done
-    bool stopped = false;       // stopped on request while the files were listed or planned
-    std::size_t unplanned = 0;  // files the rule never looked at, having been stopped first
+    // Every target in the order it is renamed, as the outcome it has unless the run tells
+    // otherwise: its path, its new path (or the path it fails to take), and the failure known
+    // before any rename. A folder of the walk that could not be listed is one that fails.
+    std::vector<FileOutcome> targets;
+    std::vector<RunStep> steps;  // one for each target
+    std::vector<std::u16string> temporaries;
+    std::size_t notTargetsAfter = 0;  // collected files the rule leaves alone after the last target
+    bool tooManyFiles = false;        // the walk reached the request's limit: nothing is to be done
+    bool stopped = false;             // stopped on request while the files were listed or planned
+    std::size_t unplanned = 0;        // files the rule never looked at, having been stopped first
 };
 
 // The plan of `request` under `rule`, from what `disk` holds now; nothing is renamed.
@@ -47,8 +54,8 @@ struct PlannedRename {
     std::size_t number = kUnnumbered;
 };
 
-// The renames of the step at `index`, in the order they are made: one, or two through its
-// temporary name; none for a step that renames nothing.
+// The renames of the target at `index`, in the order they are made: one, or two through its
+// temporary name; none for a target that fails without one.
 struct StepRenames {
     PlannedRename renames[2];
     std::size_t count = 0;

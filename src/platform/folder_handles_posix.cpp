@@ -165,12 +165,12 @@ ListResult FolderHandles::list(const std::u16string& folder,
 }
 
 RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {
-    if (from == to) {
+    if (sameText(from, to)) {
         return renameFile(from, to);
     }
     const std::u16string_view sourceFolder = folderPart(from);
     Open::Handle* source = open_->last;
-    if (source != nullptr && sourceFolder == open_->lastFolder) {
+    if (source != nullptr && sameText(sourceFolder, open_->lastFolder)) {
         // Marked as used like any other, so opening the target folder does not close it.
         source->used = ++open_->clock;
     } else {
@@ -184,7 +184,7 @@ RenameResult FolderHandles::rename(const std::u16string& from, const std::u16str
     }
     const std::u16string_view targetFolder = folderPart(to);
     const Open::Handle* target =
-        targetFolder == sourceFolder ? source : open_->folder(folderKey(targetFolder));
+        sameText(targetFolder, sourceFolder) ? source : open_->folder(folderKey(targetFolder));
     if (target == nullptr) {
         return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,
                 lastSystemError()};

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace yolt {
 namespace {
@@ -137,16 +138,25 @@ std::string toUtf8(std::u16string_view text) {
 }
 
 void appendUtf8(std::string& out, std::u16string_view text) {
-    // Names are mostly ASCII, which takes a byte a unit.
-    std::size_t ascii = 0;
-    while (ascii < text.size() && text[ascii] < 0x80) {
-        ++ascii;
-    }
+    // Names are mostly ASCII, which takes a byte a unit: four units at a time while it lasts.
     const std::size_t start = out.size();
-    out.resize(start + ascii);
-    std::transform(text.begin(), text.begin() + ascii, out.begin() + start,
-                   [](char16_t unit) { return static_cast<char>(unit); });
-    text.remove_prefix(ascii);
+    out.resize(start + text.size());
+    char* ascii = out.data() + start;
+    std::size_t at = 0;
+    for (std::uint64_t four = 0; at + 4 <= text.size(); at += 4, ascii += 4) {
+        std::memcpy(&four, text.data() + at, sizeof four);
+        if ((four & 0xFF80'FF80'FF80'FF80) != 0) {
+            break;
+        }
+        for (std::size_t unit = 0; unit < 4; ++unit) {
+            ascii[unit] = static_cast<char>(text[at + unit]);
+        }
+    }
+    for (; at < text.size() && text[at] < 0x80; ++at) {
+        *ascii++ = static_cast<char>(text[at]);
+    }
+    out.resize(static_cast<std::size_t>(ascii - out.data()));
+    text.remove_prefix(at);
     if (text.empty()) {
         return;
     }

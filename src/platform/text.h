@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ inline bool isLowSurrogate(char16_t unit) {
 }
 inline bool isSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+// Whether two texts are the same unit for unit; compared as bytes, which the library compares many
+// at a time (a run compares paths that share long beginnings, thousands of times).
+inline bool sameText(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
 }
 
 // True when every surrogate is part of a pair: the text is valid Unicode. A name that is not
