@@ -91,9 +91,16 @@ bool isWellFormed(std::u16string_view text) {
 }
 
 std::u16string toUtf16(std::string_view bytes) {
-    // Every byte gives at most one unit, so the result is written in place and cut to size.
-    std::u16string out(bytes.size(), u'\0');
-    char16_t* next = out.data();
+    std::u16string out;
+    appendUtf16(out, bytes);
+    return out;
+}
+
+void appendUtf16(std::u16string& out, std::string_view bytes) {
+    // Every byte gives at most one unit, so the text is written in place and cut to size.
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());
+    char16_t* next = out.data() + start;
     while (!bytes.empty()) {
         // Runs of ASCII, the most of most texts, go unit for byte.
         std::size_t ascii = 0;
@@ -128,7 +135,6 @@ std::u16string toUtf16(std::string_view bytes) {
         bytes.remove_prefix(length);
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
-    return out;
 }
 
 std::string toUtf8(std::u16string_view text) {

@@ -44,6 +44,8 @@ bool isWellFormed(std::u16string_view text);
 // that is not part of a valid UTF-8 sequence becomes the lone low surrogate U+DC00 + byte
 // (U+DC80..U+DCFF), the "surrogate escape" that toUtf8 turns back into that byte.
 std::u16string toUtf16(std::string_view bytes);
+// toUtf16(bytes) added at the end of `out`.
+void appendUtf16(std::u16string& out, std::string_view bytes);
 
 // UTF-16 to bytes: the inverse of toUtf16, so toUtf8(toUtf16(b)) == b for every b. Surrogate
 // pairs become four-byte UTF-8, escapes U+DC80..U+DCFF their byte, and any other lone surrogate
