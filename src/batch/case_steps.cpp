@@ -35,11 +35,12 @@ bool isTemporaryName(std::u16string_view temporary, std::u16string_view name) {
 
 bool areCaseSteps(const RenameRecord& first, const RenameRecord& second) {
     const std::u16string& temporary = first.newPath;
-    if (temporary != second.oldPath || first.oldPath.empty() || second.newPath.empty()) {
+    if (!sameText(temporary, second.oldPath) || first.oldPath.empty() || second.newPath.empty()) {
         return false;
     }
     const std::u16string_view folder = folderPart(temporary);
-    if (folderPart(first.oldPath) != folder || folderPart(second.newPath) != folder) {
+    if (!sameText(folderPart(first.oldPath), folder) ||
+        !sameText(folderPart(second.newPath), folder)) {
         return false;
     }
     const std::u16string_view oldName = namePart(first.oldPath);

@@ -102,13 +102,21 @@ void appendUtf16(std::u16string& out, std::string_view bytes) {
     out.resize(start + bytes.size());
     char16_t* next = out.data() + start;
     while (!bytes.empty()) {
-        // Runs of ASCII, the most of most texts, go unit for byte.
+        // Runs of ASCII, the most of most texts, go unit for byte, four bytes at a time.
         std::size_t ascii = 0;
-        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
-            ++ascii;
+        for (std::uint32_t four = 0; ascii + 4 <= bytes.size(); ascii += 4, next += 4) {
+            std::memcpy(&four, bytes.data() + ascii, sizeof four);
+            if ((four & 0x8080'8080) != 0) {
+                break;
+            }
+            next[0] = static_cast<char16_t>(bytes[ascii]);
+            next[1] = static_cast<char16_t>(bytes[ascii + 1]);
+            next[2] = static_cast<char16_t>(bytes[ascii + 2]);
+            next[3] = static_cast<char16_t>(bytes[ascii + 3]);
         }
-        next = std::transform(bytes.begin(), bytes.begin() + ascii, next,
-                              [](char byte) { return static_cast<char16_t>(byte); });
+        for (; ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80; ++ascii) {
+            *next++ = static_cast<char16_t>(bytes[ascii]);
+        }
         bytes.remove_prefix(ascii);
         if (bytes.empty()) {
             break;
@@ -154,9 +162,10 @@ void appendUtf8(std::string& out, std::u16string_view text) {
         if ((four & 0xFF80'FF80'FF80'FF80) != 0) {
             break;
         }
-        for (std::size_t unit = 0; unit < 4; ++unit) {
-            ascii[unit] = static_cast<char>(text[at + unit]);
-        }
+        ascii[0] = static_cast<char>(text[at]);
+        ascii[1] = static_cast<char>(text[at + 1]);
+        ascii[2] = static_cast<char>(text[at + 2]);
+        ascii[3] = static_cast<char>(text[at + 3]);
     }
     for (; at < text.size() && text[at] < 0x80; ++at) {
         *ascii++ = static_cast<char>(text[at]);
