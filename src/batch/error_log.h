@@ -16,7 +16,6 @@ class ErrorLog {
     explicit ErrorLog(std::u16string path) : path_(std::move(path)) {}
     // False when the record could not be written.
     [[nodiscard]] bool add(const FileOutcome& outcome);
-    int count() const { return count_; }
 
   private:
     std::u16string path_;

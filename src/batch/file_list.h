@@ -17,7 +17,7 @@ class OwnFiles;
 
 // The dialog refuses a run of this many files or more: 4999 is its largest batch. The command
 // line has no limit.
-inline constexpr std::size_t kMaxFiles = 5000;
+inline constexpr std::size_t kFirstRefusedFileCount = 5000;
 
 struct CollectedPath {
     std::u16string path;

@@ -64,8 +64,6 @@ class RunJournal {
     // nothing more to do.
     [[nodiscard]] bool finish();
 
-    int count() const { return count_; }
-
   private:
     // A record written ahead: its rename's number, and where its lines after the header (which
     // carries its place in the log) are in `lines_`.

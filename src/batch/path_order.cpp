@@ -35,16 +35,6 @@ int compareFolders(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
-bool naturalPathLess(std::u16string_view a, std::u16string_view b) {
-    if (const int order = compareFolders(folderPart(a), folderPart(b)); order != 0) {
-        return order < 0;
-    }
-    if (const int order = naturalCompare(namePart(a), namePart(b)); order != 0) {
-        return order < 0;
-    }
-    return a < b;
-}
-
 std::vector<std::size_t> naturalPathOrder(const std::vector<std::u16string_view>& paths) {
     // Each folder gets its rank among the folders once, each name its key once: a comparison is
     // then two numbers and two keys, side by side in the item sorted.

@@ -5,8 +5,8 @@
 #include "platform/file_io.h"
 #include "platform/legacy_text.h"
 #include "platform/text.h"
-#include "store/ini_document.h"
 #include "store/ini_encoding.h"
+#include "store/ini_line.h"
 #include "store/profile_store.h"
 
 namespace yolt {

@@ -12,6 +12,19 @@
 namespace yolt {
 namespace {
 
+// Whether a log can hold the text and give it back exactly: no line break, and nothing the
+// encoding of the logs cannot carry.
+bool isLoggable(std::u16string_view path) {
+    bool surrogates = false;
+    for (const char16_t unit : path) {
+        if (unit == u'\r' || unit == u'\n') {
+            return false;
+        }
+        surrogates = surrogates || isSurrogate(unit);
+    }
+    return !surrogates || canHold(newIniEncoding(), path);
+}
+
 // Whether the logs can hold the paths of a folder's files: the folder is looked at once for all of
 // them, and each path's name (a separator parts the two, which the encoding takes alone).
 class LoggablePaths {
@@ -114,17 +127,6 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
         }
     }
     return result;
-}
-
-bool isLoggable(std::u16string_view path) {
-    bool surrogates = false;
-    for (const char16_t unit : path) {
-        if (unit == u'\r' || unit == u'\n') {
-            return false;
-        }
-        surrogates = surrogates || isSurrogate(unit);
-    }
-    return !surrogates || canHold(newIniEncoding(), path);
 }
 
 }  // namespace yolt

@@ -171,7 +171,7 @@ TEST_F(RenameRun, NamesThatWouldBeEmptyLeaveTheFolderOrNotFitFailVisiblyAndStayP
 TEST_F(RenameRun,
        FiveThousandFilesAreRefusedBeforeAnyRenameAndFourThousandNineHundredNinetyNinePass) {
     folder.write(u"yolt.log.ini", "[n]\r\nn=1\r\n");
-    for (std::size_t i = 0; i < kMaxFiles; ++i) {
+    for (std::size_t i = 0; i < kFirstRefusedFileCount; ++i) {
         folder.write(u"many/a" + toUtf16(std::to_string(i)));
     }
     const RunResult refused = run(u"a", u"b", {folder.path(u"many")});

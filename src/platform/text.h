@@ -9,9 +9,10 @@
 
 namespace yolt {
 
-// Every path, name, search text, replacement text and stored value is limited to this many
-// UTF-16 code units (a 260-unit buffer less its terminator). A text that does not fit is
-// refused where it arises, never shortened.
+// The search and replacement texts are limited to this many UTF-16 code units (the dialog's
+// 260-unit fields less their terminator): a rule text that does not fit is refused where it is
+// given, never shortened. A value the settings store is read cut to it, as the platform reads
+// one. Paths and names are not held to it: they go as far as the system takes.
 inline constexpr std::size_t kMaxTextLength = 259;
 
 inline bool fitsTextLength(std::u16string_view text) {

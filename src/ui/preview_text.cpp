@@ -157,7 +157,7 @@ std::u16string previewStatus(const RunResult& result, const RunTexts& texts) {
     }
     if (result.refusal == RunResult::Refusal::TooManyFiles) {
         return status + std::u16string(withoutFinalSpace(kTooManyFilesMessage)) + u"（" +
-               count(static_cast<int>(kMaxFiles) - 1) + u"まで）";
+               count(static_cast<int>(kFirstRefusedFileCount) - 1) + u"まで）";
     }
     if (result.refusal != RunResult::Refusal::None) {
         return status + std::u16string(withoutFinalSpace(runMessageText(runMessageFor(result))));
