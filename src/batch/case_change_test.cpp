@@ -10,14 +10,14 @@
 
 #include "batch/disk_snapshot.h"
 #include "batch/log_file.h"
-#include "batch/memory_disk.h"
+#include "batch/real_disk.h"
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
-#include "batch/testing_outcomes.h"
 #include "batch/undo.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
+#include "testing/memory_disk.h"
+#include "testing/run_outcomes.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "batch/disk_snapshot.h"
+#include "batch/real_disk.h"
 #include "batch/rename_run.h"
-#include "batch/testing_outcomes.h"
+#include "testing/run_outcomes.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {

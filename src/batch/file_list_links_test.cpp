@@ -6,8 +6,8 @@
 #include "batch/file_list.h"
 #include "batch/own_files.h"
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
 #include "platform/text.h"
+#include "testing/faulty_disk.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -76,7 +76,8 @@ TEST(CollectFiles, AFolderSwappedForALinkMidRunLeadsNoRenameOutside) {
 }
 
 // A subfolder swapped for a link to a folder outside the given paths after its parent listed it as
-// a folder, before the walk goes down into it: nothing outside is renamed, and the folder fails.
+// a folder, before the walk goes down into it: nothing outside is renamed, and the folder fails as
+// replaced, as its files would once listed.
 TEST(CollectFiles, AFolderSwappedForALinkAsItIsListedIsNotEntered) {
     TempFolder folder;
     folder.write(u"given/abc");
@@ -104,7 +105,7 @@ TEST(CollectFiles, AFolderSwappedForALinkAsItIsListedIsNotEntered) {
     const FileOutcome& failed =
         result.outcomes[0].renamed() ? result.outcomes[1] : result.outcomes[0];
     EXPECT_EQ(failed.path, folder.path(u"given/sub"));
-    EXPECT_EQ(failed.failure, Failure::UnreadableFolder);
+    EXPECT_EQ(failed.failure, Failure::FolderReplaced);
 }
 
 }  // namespace

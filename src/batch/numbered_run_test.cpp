@@ -4,12 +4,11 @@
 
 #include <map>
 
-#include "batch/memory_disk.h"
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
 #include "batch/undo.h"
 #include "platform/text.h"
+#include "testing/memory_disk.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {

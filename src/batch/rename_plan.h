@@ -35,8 +35,4 @@ struct RenamePlans {
 RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>& paths,
                         const std::function<bool()>& stopRequested = {});
 
-// Whether a log can hold the path and give it back exactly: no line break, and nothing the
-// encoding of the logs cannot carry.
-bool isLoggable(std::u16string_view path);
-
 }  // namespace yolt

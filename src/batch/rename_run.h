@@ -26,7 +26,7 @@ struct RunRequest {
     bool naturalOrder = false;
     // A run that collects this many files or more is refused (the dialog's limit); nullopt: any
     // number.
-    std::optional<std::size_t> fileLimit = kMaxFiles;
+    std::optional<std::size_t> fileLimit = kFirstRefusedFileCount;
     // For tests: asked before each write to the rename log; true makes it fail as on a full disk.
     std::function<bool()> logWriteFails = {};
 };

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "batch/file_list.h"
-#include "batch/memory_disk.h"
 #include "batch/rename_log.h"
-#include "batch/testing_disk.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
 #include "store/ini_encoding.h"
+#include "testing/faulty_disk.h"
+#include "testing/memory_disk.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -168,7 +168,7 @@ TEST_F(RenameRun, NamesThatWouldBeEmptyLeaveTheFolderOrNotFitFailVisiblyAndStayP
 TEST_F(RenameRun,
        FiveThousandFilesAreRefusedBeforeAnyRenameAndFourThousandNineHundredNinetyNinePass) {
     folder.write(u"yolt.log.ini", "[n]\r\nn=1\r\n");
-    for (std::size_t i = 0; i < kMaxFiles; ++i) {
+    for (std::size_t i = 0; i < kFirstRefusedFileCount; ++i) {
         folder.write(u"many/a" + toUtf16(std::to_string(i)));
     }
     const RunResult refused = run(u"a", u"b", {folder.path(u"many")});
@@ -272,12 +272,12 @@ class ListedDisk : public FaultyDisk {
   public:
     bool listed = false;
 
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override {
         ++depth_;
-        const SystemError error = FaultyDisk::list(folder, visit);
+        const ListResult result = FaultyDisk::list(folder, visit);
         listed = --depth_ == 0;
-        return error;
+        return result;
     }
 
   private:

@@ -5,10 +5,11 @@
 #include <span>
 
 #include "batch/case_steps.h"
-#include "batch/journal.h"
+#include "batch/error_log.h"
 #include "batch/killed_run.h"
 #include "batch/log_file.h"
 #include "batch/own_files.h"
+#include "batch/real_disk.h"
 #include "batch/rename_log.h"
 #include "platform/files.h"
 

@@ -4,7 +4,6 @@
 
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
 #include "platform/text.h"
 #include "testing/temp_folder.h"
 

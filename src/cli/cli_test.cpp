@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "batch/journal.h"
+#include "batch/error_log.h"
 #include "cli/cli_test_support.h"
 #include "cli/report.h"
 #include "engine/rename_rule.h"

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "batch/real_disk.h"
 #include "operations/program_lock.h"
 
 namespace yolt::operations {

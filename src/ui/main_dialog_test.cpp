@@ -137,7 +137,7 @@ TEST_F(MainDialog, NumbersFilesAndSaysWhenAPatternIsNoRegularExpression) {
 
 // The command line has no file limit; the dialog undoes whatever run its log holds, whole.
 TEST_F(MainDialog, UndoesACommandLineRunOfMoreFilesThanItsOwnLimit) {
-    const std::size_t count = kMaxFiles + 10;
+    const std::size_t count = kFirstRefusedFileCount + 10;
     for (std::size_t i = 0; i < count; ++i) {
         folder.write(u"files/abc" + decimalName(static_cast<int>(i)));
     }

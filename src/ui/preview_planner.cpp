@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "batch/file_list.h"
+#include "batch/real_disk.h"
 #include "operations/renaming.h"
 
 namespace yolt {
@@ -102,7 +103,7 @@ void PreviewPlanner::work() {
 // overtaken by a change of the files is begun again for the same request, unless a newer one came.
 bool PreviewPlanner::list(Job& job) {
     const std::unique_ptr<Disk> disk = disk_();
-    DiskSnapshot taken = DiskSnapshot::take(paths_, files_, *disk, kMaxFiles,
+    DiskSnapshot taken = DiskSnapshot::take(paths_, files_, *disk, kFirstRefusedFileCount,
                                             [this] { return closing_ || relist_; });
     if (taken.stopped()) {
         const std::lock_guard lock(mutex_);

@@ -9,6 +9,7 @@
 #include <future>
 #include <mutex>
 
+#include "batch/real_disk.h"
 #include "platform/path_parts.h"
 #include "testing/temp_folder.h"
 
@@ -48,8 +49,8 @@ class Gate {
 class GatedDisk : public RealDisk {
   public:
     explicit GatedDisk(Gate& gate) : gate_(gate) {}
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override {
         gate_.pass();
         return RealDisk::list(folder, visit);
     }
