@@ -38,7 +38,8 @@ std::u16string refusalStatus(const operations::Report& report, const RunTexts& t
     }
     switch (*report.message) {
         case Word::TooManyFilesMessage:
-            return dialogText(Word::UpToStatus, {message, count(static_cast<int>(kFirstRefusedFileCount) - 1)});
+            return dialogText(Word::UpToStatus,
+                              {message, count(static_cast<int>(kFirstRefusedFileCount) - 1)});
         case Word::NothingFoundMessage:
             return dialogText(Word::NotTargetsStatus, {message, count(result.notTarget)});
         default:
