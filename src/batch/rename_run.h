@@ -10,6 +10,7 @@
 #include "batch/disk.h"
 #include "batch/file_list.h"
 #include "batch/run_result.h"
+#include "batch/walk_options.h"
 #include "store/program_files.h"
 
 namespace yolt {
@@ -27,6 +28,9 @@ struct RunRequest {
     // A run that collects this many files or more is refused (the dialog's limit); nullopt: any
     // number.
     std::optional<std::size_t> fileLimit = kFirstRefusedFileCount;
+    WalkOptions walk = {};
+    // Told after each target is worked on (how many so far, of how many); empty: never.
+    std::function<void(int done, int total)> progress = {};
     // For tests: asked before each write to the rename log; true makes it fail as on a full disk.
     std::function<bool()> logWriteFails = {};
 };

@@ -69,6 +69,7 @@ struct RunResult {
     int renamed = 0;
     int failed = 0;
     int notTarget = 0;         // collected files the rule does not apply to
+    int excluded = 0;          // names the walk's filters left out (walk_options.h)
     int notReached = 0;        // targets left as they were: the work was stopped before them
     int missingRecords = 0;    // undo: records the log's count names but the log does not hold
     bool interrupted = false;  // stopped on request after the file in hand

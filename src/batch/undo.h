@@ -13,6 +13,8 @@ namespace yolt {
 struct UndoRequest {
     ProgramFiles files = {};
     std::function<bool()> stopRequested = {};  // asked before each file; empty: never
+    // Told after each file is worked on (how many so far, of how many); empty: never.
+    std::function<void(int done, int total)> progress = {};
 };
 
 // Renames every file of the rename log back, last record first, and makes the reverse records
