@@ -72,14 +72,15 @@ class DiskSnapshot::Recorder : public Disk {
 
 DiskSnapshot DiskSnapshot::take(const std::vector<std::u16string>& paths, const ProgramFiles& files,
                                 Disk& disk, std::optional<std::size_t> fileLimit,
-                                const std::function<bool()>& stopRequested) {
+                                const std::function<bool()>& stopRequested,
+                                const WalkOptions& walk) {
     DiskSnapshot snapshot;
     Recorder recorder(disk, snapshot);
     const OwnFiles own(files, recorder);
     FileList list;
     list.limit = fileLimit;
     for (const std::u16string& path : paths) {
-        collectFiles(recorder, own, path, list, stopRequested);
+        collectFiles(recorder, own, path, list, stopRequested, walk);
     }
     if (list.stopped) {
         snapshot.stopped_ = true;
@@ -91,10 +92,12 @@ DiskSnapshot DiskSnapshot::take(const std::vector<std::u16string>& paths, const 
         if (kind == snapshot.kinds_.end() || kind->second == PathKind::Missing) {
             continue;
         }
-        snapshot.noteName(path);
-        const std::u16string folder(folderPart(path));
-        if (kind->second == PathKind::File && !folder.empty() &&
-            !snapshot.listings_.contains(folder)) {
+        const bool renamed = kind->second == PathKind::File || walk.targets != TargetKind::Files;
+        const std::u16string named =
+            kind->second == PathKind::Folder && renamed ? withoutTrailingSeparators(path) : path;
+        snapshot.noteName(named);
+        const std::u16string folder(folderPart(named));
+        if (renamed && !folder.empty() && !snapshot.listings_.contains(folder)) {
             static_cast<void>(recorder.list(folder, [](const FolderEntry&) {}));
         }
     }

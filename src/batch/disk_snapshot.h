@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "batch/disk.h"
+#include "batch/walk_options.h"
 #include "store/program_files.h"
 
 namespace yolt {
@@ -19,8 +20,9 @@ namespace yolt {
 // was taken: what each path is, each listed folder with all its entries in their order (so a new
 // name that any entry there holds reads as taken), and the identity of every folder asked about
 // (so that links and the program's own folder are told as on the disk). A file given as a path has
-// its folder listed too. Names in a folder that could not be listed read as free, but for the files
-// given there. It never renames: previewRename wraps it in a SimulatedDisk.
+// its folder listed too, and so has a folder given where folders are renamed. Names in a folder
+// that could not be listed read as free, but for the files given there. It never renames:
+// previewRename wraps it in a SimulatedDisk.
 class DiskSnapshot : public Disk {
   public:
     // Moving keeps what it holds in place; a copy would point into the original.
@@ -32,10 +34,12 @@ class DiskSnapshot : public Disk {
     // Walks `paths` on `disk` as a run of the program with `files` would, until it has found
     // `fileLimit` files (nullopt: all of them), which is as far as a run with that limit looks
     // before it refuses. A walk `stopRequested` (asked for each entry) stops is cut short, and
-    // stopped() says so.
+    // stopped() says so. The walk is that of `walk` (folders it leaves out are not read): a
+    // preview with other options needs a snapshot of its own.
     static DiskSnapshot take(const std::vector<std::u16string>& paths, const ProgramFiles& files,
                              Disk& disk, std::optional<std::size_t> fileLimit = std::nullopt,
-                             const std::function<bool()>& stopRequested = {});
+                             const std::function<bool()>& stopRequested = {},
+                             const WalkOptions& walk = {});
 
     bool stopped() const { return stopped_; }
 

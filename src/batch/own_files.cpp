@@ -39,6 +39,17 @@ bool OwnFiles::isOwnFolder(const std::optional<FolderIdentity>& identity,
     return folder == folderPath_;
 }
 
+bool OwnFiles::liesIn(std::u16string_view folder) const {
+    if (!known_ || folder.empty() || folderPath_.size() < folder.size() ||
+        nameIdentity(std::u16string_view(folderPath_).substr(0, folder.size())) !=
+            nameIdentity(folder)) {
+        return false;
+    }
+    return folderPath_.size() == folder.size() ||
+           kPathSeparators.find(folderPath_[folder.size()]) != std::u16string_view::npos ||
+           kPathSeparators.find(folder.back()) != std::u16string_view::npos;
+}
+
 bool OwnFiles::holds(const std::u16string& path, Disk& disk) const {
     if (!isOwnName(namePart(path))) {
         return false;

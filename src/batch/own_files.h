@@ -26,6 +26,9 @@ class OwnFiles {
     // Whether the folder, known by its identity where it has one, is the one that holds them.
     bool isOwnFolder(const std::optional<FolderIdentity>& identity,
                      const std::u16string& folder) const;
+    // Whether the folder that holds them is `folder` or lies under it, by their paths: renaming
+    // such a folder would take them away from the run.
+    bool liesIn(std::u16string_view folder) const;
     // Whether the file at `path` is one of them.
     bool holds(const std::u16string& path, Disk& disk) const;
 

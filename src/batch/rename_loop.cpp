@@ -10,7 +10,8 @@ class RenameLoop {
     RenameLoop(RunPlan& plan, Disk& disk, RunLog& log, RunResult& result)
         : plan_(plan), disk_(disk), log_(log), result_(result), overlay_(disk) {}
 
-    void run(const std::function<bool()>& stopRequested) {
+    void run(const std::function<bool()>& stopRequested,
+             const std::function<void(int done, int total)>& progress) {
         // The targets become the outcomes: the loop corrects them as it goes, and they end with
         // the last target it reached.
         std::vector<FileOutcome>& outcomes = plan_.targets;
@@ -30,6 +31,9 @@ class RenameLoop {
         while (goOn && reached_ < outcomes.size()) {
             passOver(plan_.steps[reached_].notTargetsBefore);
             goOn = !stop() && carryOut(reached_);
+            if (progress && reached_ != 0) {
+                progress(static_cast<int>(reached_), static_cast<int>(outcomes.size()));
+            }
         }
         if (goOn) {
             passOver(plan_.notTargetsAfter);
@@ -156,8 +160,8 @@ class RenameLoop {
 }  // namespace
 
 void carryOut(RunPlan& plan, Disk& disk, RunLog& log, const std::function<bool()>& stopRequested,
-              RunResult& result) {
-    RenameLoop(plan, disk, log, result).run(stopRequested);
+              const std::function<void(int done, int total)>& progress, RunResult& result) {
+    RenameLoop(plan, disk, log, result).run(stopRequested, progress);
 }
 
 }  // namespace yolt

@@ -13,8 +13,8 @@ namespace yolt {
 
 // The steps' paths go to the outcomes. `stopRequested` (empty: never) is asked before each file;
 // a plan that was stopped is not carried out at all. Every target not reached counts in
-// `notReached`.
+// `notReached`. `progress` (empty: never) is told after each target.
 void carryOut(RunPlan& plan, Disk& disk, RunLog& log, const std::function<bool()>& stopRequested,
-              RunResult& result);
+              const std::function<void(int done, int total)>& progress, RunResult& result);
 
 }  // namespace yolt

@@ -84,7 +84,7 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
     };
     const auto plan = [&](std::size_t index, std::uint64_t number) {
         const std::u16string& path = paths[index].path;
-        if (!paths[index].isFile() || !hasFolderPart(path)) {
+        if (paths[index].failed() || !hasFolderPart(path)) {
             return false;
         }
         Transformed transformed = transform.apply(namePart(path), number);
@@ -107,7 +107,7 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
         if (stop()) {
             result.unplanned = static_cast<std::size_t>(
                 std::count_if(paths.begin() + static_cast<std::ptrdiff_t>(i), paths.end(),
-                              [](const CollectedPath& path) { return path.isFile(); }));
+                              [](const CollectedPath& path) { return !path.failed(); }));
             return result;
         }
         if (plan(i, 0)) {

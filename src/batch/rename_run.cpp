@@ -38,11 +38,12 @@ std::optional<FileProblem> unreadableLog(const ProgramFiles& files) {
 void run(const RunRequest& request, const RenameRule& rule, Disk& disk, RunLog& log,
          RunResult& result) {
     RunPlan plan = planRun(request, rule, disk);
+    result.excluded = static_cast<int>(plan.excluded);
     if (plan.tooManyFiles) {
         result.refusal = RunResult::Refusal::TooManyFiles;
         return;
     }
-    carryOut(plan, disk, log, request.stopRequested, result);
+    carryOut(plan, disk, log, request.stopRequested, request.progress, result);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class Planner {
     const OwnFiles& own() const { return own_; }
 
     void add(CollectedPath entry, std::optional<RenamePlan> planned) {
-        if (entry.isFile() && !planned) {
+        if (!entry.failed() && !planned) {
             ++plan_.notTargetsAfter;
             return;
         }
@@ -46,7 +46,7 @@ class Planner {
         step.notTargetsBefore = std::exchange(plan_.notTargetsAfter, 0);
         FileOutcome& target = plan_.targets.emplace_back();
         target.path = std::move(entry.path);
-        if (!entry.isFile()) {
+        if (entry.failed()) {
             target.newPath = target.path;
             target.failure = entry.failure;
             target.system = entry.error;
@@ -54,7 +54,8 @@ class Planner {
         }
         target.newPath = std::move(planned->newPath);
         target.failure = planned->failure;
-        if (target.failure == Failure::None && own_.holds(target.newPath, disk_)) {
+        if (target.failure == Failure::None &&
+            (entry.holdsOwnFiles || own_.holds(target.newPath, disk_))) {
             target.failure = Failure::OwnFile;
         }
         if (target.failure != Failure::None) {
@@ -125,14 +126,18 @@ RunPlan planRun(const RunRequest& request, const RenameRule& rule, Disk& disk) {
     FileList list;
     list.limit = request.fileLimit;
     for (const std::u16string& path : request.paths) {
-        collectFiles(disk, planner.own(), path, list, request.stopRequested);
+        collectFiles(disk, planner.own(), path, list, request.stopRequested, request.walk);
     }
+    plan.excluded = list.excluded;
     if (list.full()) {
         plan.tooManyFiles = true;
         return plan;
     }
     if (request.naturalOrder) {
         inNaturalOrder(list.entries);
+    }
+    if (request.walk.targets != TargetKind::Files) {
+        renameFoldersLast(list.entries);
     }
     RenamePlans planned = planRenames(rule, list.entries, request.stopRequested);
     plan.stopped = list.stopped || planned.stopped;

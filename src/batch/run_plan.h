@@ -1,7 +1,7 @@
-// What a run will do, decided in full before its first rename: the files collected under its
-// paths in the order they are renamed, each with its new name (numbers given), why it would fail
-// where that is known beforehand, and the temporary name a change of letter case goes through.
-// The run and its preview carry out the same plan.
+// What a run will do, decided in full before its first rename: the files (and folders) collected
+// under its paths in the order they are renamed (a folder after everything it holds), each with its
+// new name (numbers given), why it would fail where that is known beforehand, and the temporary
+// name a change of letter case goes through. The run and its preview carry out the same plan.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +37,7 @@ struct RunPlan {
     std::vector<RunStep> steps;  // one for each target
     std::vector<std::u16string> temporaries;
     std::size_t notTargetsAfter = 0;  // collected files the rule leaves alone after the last target
+    std::size_t excluded = 0;         // names the walk's patterns left out
     bool tooManyFiles = false;        // the walk reached the request's limit: nothing is to be done
     bool stopped = false;             // stopped on request while the files were listed or planned
     std::size_t unplanned = 0;        // files the rule never looked at, having been stopped first

@@ -90,6 +90,10 @@ class Undo {
             }
             const std::span<RenameRecord> records(log.records.data() + file->first, file->count);
             Reverted outcome = records.size() == 1 ? revert(records[0]) : revertCaseChange(records);
+            if (request_.progress) {
+                request_.progress(static_cast<int>(file - byFile.rbegin()) + 1,
+                                  static_cast<int>(byFile.size()));
+            }
             if (!outcome) {
                 continue;
             }

@@ -65,6 +65,25 @@ struct FolderHandles::Open {
         }
     }
 
+    // A folder about to be renamed: its path, and those of the folders in it, will name other
+    // folders or none, so their handles go.
+    void release(const std::string& key) {
+        for (auto handle = handles.begin(); handle != handles.end();) {
+            const std::string& held = handle->first;
+            if (held.starts_with(key) &&
+                (held.size() == key.size() || held[key.size()] == '/' || key.ends_with('/'))) {
+                if (&handle->second == last) {
+                    last = nullptr;
+                    lastFolder.clear();
+                }
+                ::close(handle->second.fd);
+                handle = handles.erase(handle);
+            } else {
+                ++handle;
+            }
+        }
+    }
+
     void evictOne() {
         auto oldest = handles.begin();
         for (auto handle = handles.begin(); handle != handles.end(); ++handle) {
@@ -168,6 +187,7 @@ RenameResult FolderHandles::rename(const std::u16string& from, const std::u16str
     if (sameText(from, to)) {
         return renameFile(from, to);
     }
+    open_->release(folderKey(from));
     const std::u16string_view sourceFolder = folderPart(from);
     Open::Handle* source = open_->last;
     if (source != nullptr && sameText(sourceFolder, open_->lastFolder)) {

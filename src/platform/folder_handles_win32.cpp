@@ -50,6 +50,21 @@ struct FolderHandles::Open {
         }
     }
 
+    // A folder about to be renamed: held open without delete sharing, it could not be, and its path
+    // and those of the folders in it will name other folders or none. Their handles go.
+    void release(const std::u16string& key) {
+        for (auto handle = handles.begin(); handle != handles.end();) {
+            const std::u16string& held = handle->first;
+            if (held.starts_with(key) &&
+                (held.size() == key.size() || held[key.size()] == u'\\' || key.ends_with(u'\\'))) {
+                CloseHandle(handle->second.handle);
+                handle = handles.erase(handle);
+            } else {
+                ++handle;
+            }
+        }
+    }
+
     void evictOne() {
         auto oldest = handles.begin();
         for (auto handle = handles.begin(); handle != handles.end(); ++handle) {
@@ -140,6 +155,7 @@ ListResult FolderHandles::list(const std::u16string& folder,
 }
 
 RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {
+    open_->release(folderKey(from));
     for (const std::u16string_view folder : {folderPart(from), folderPart(to)}) {
         if (open_->folder(std::u16string(folder)) == nullptr) {
             return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,

@@ -44,6 +44,14 @@ std::u16string withName(std::u16string_view path, std::u16string_view name) {
     return result;
 }
 
+std::u16string withoutTrailingSeparators(std::u16string_view path) {
+    while (path.size() > 1 && kPathSeparators.find(path.back()) != std::u16string_view::npos &&
+           folderPart(path) != path) {
+        path.remove_suffix(1);
+    }
+    return std::u16string(path);
+}
+
 std::u16string childPath(std::u16string_view folder, std::u16string_view name) {
     std::u16string result;
     result.reserve(folder.size() + 1 + name.size());

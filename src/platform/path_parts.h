@@ -29,6 +29,10 @@ std::u16string_view folderPart(std::u16string_view path);
 // The path with its name replaced: everything up to the name, then `name`.
 std::u16string withName(std::u16string_view path, std::u16string_view name);
 
+// The path of a folder without the separators it may end in ("a//" is "a"), so that it has a name;
+// a root keeps its own ("/", "C:\").
+std::u16string withoutTrailingSeparators(std::u16string_view path);
+
 // `folder`, a separator and `name`: a path inside a folder of the walk.
 std::u16string childPath(std::u16string_view folder, std::u16string_view name);
 

@@ -161,9 +161,10 @@ bool MemoryDisk::nameStands(const std::u16string& path) {
 
 RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string& to) {
     const Entry* source = entry(from);
-    if (source == nullptr || source->kind != PathKind::File) {
+    if (source == nullptr) {
         return {Failure::Missing, {}};
     }
+    const PathKind kind = source->kind;
     Folder& oldFolder = *folder(folderPart(from));
     Folder* newFolder = folder(folderPart(to));
     if (newFolder == nullptr || folderPart(to).empty()) {
@@ -186,7 +187,10 @@ RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string
         oldFolder.order.erase(place);
         newFolder->order.push_back(newIdentity);
     }
-    newFolder->names[newIdentity] = {std::u16string(namePart(to)), PathKind::File};
+    newFolder->names[newIdentity] = {std::u16string(namePart(to)), kind};
+    if (kind == PathKind::Folder) {
+        moveFolder(key(from), key(to));
+    }
     return {};
 }
 
@@ -202,6 +206,23 @@ RenameStatus CaseBlindDisk::rename(const std::u16string& from, const std::u16str
         return {};
     }
     return MemoryDisk::rename(from, to);
+}
+
+// The folder and every folder under it go to their keys under the new path.
+void MemoryDisk::moveFolder(const std::u16string& from, const std::u16string& to) {
+    std::vector<std::pair<std::u16string, Folder>> moved;
+    for (auto folder = folders_.begin(); folder != folders_.end();) {
+        const std::u16string& held = folder->first;
+        if (held == from || (held.starts_with(from) && held[from.size()] == kPathSeparator)) {
+            moved.emplace_back(to + held.substr(from.size()), std::move(folder->second));
+            folder = folders_.erase(folder);
+        } else {
+            ++folder;
+        }
+    }
+    for (auto& [held, folder] : moved) {
+        folders_[held] = std::move(folder);
+    }
 }
 
 std::u16string memoryPath(std::u16string_view text) {

@@ -1,6 +1,6 @@
 // Test helper: a disk held in memory, as ninja's tests keep a file system of their own: the folders
-// and files put into it, renamed only in memory, with names told apart as the file system under
-// test would, and refused where they are longer than it takes.
+// and files put into it, renamed only in memory (folders with all they hold), with names told apart
+// as the file system under test would, and refused where they are longer than it takes.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,7 @@ class MemoryDisk : public Disk {
     Folder& makeFolder(const std::u16string& key);
     const Entry* entry(const std::u16string& path);
     void add(const std::u16string& path, PathKind kind);
+    void moveFolder(const std::u16string& from, const std::u16string& to);
 
     std::unordered_map<std::u16string, Folder> folders_;  // by key()
     std::uint64_t nextIndex_ = 1;
