@@ -115,6 +115,21 @@ TEST_F(CommandLine, UsageErrorsSayWhatIsWrongAndChangeNothing) {
         {{u"abc", u"X", d, u"--base"}, "--base needs a value"},
         // Not "--base" with the next argument for its value.
         {{u"--base=", u"-n", u"abc", u"X", d}, "--base needs a value"},
+        {{u"--depth", u"-1", u"abc", u"X", d}, "--depth takes a whole number of 0 or more"},
+        {{u"--depth", u"1.5", u"abc", u"X", d}, "--depth takes a whole number of 0 or more"},
+        {{u"--depth=x", u"abc", u"X", d}, "--depth takes a whole number of 0 or more"},
+        {{u"--depth", u"99999999999", u"abc", u"X", d},
+         "--depth takes a whole number of 0 or more"},
+        {{u"--depth=", u"abc", u"X", d}, "--depth needs a value"},
+        {{u"abc", u"X", d, u"--depth"}, "--depth needs a value"},
+        {{u"--depth", u"1", u"--depth", u"2", u"abc", u"X", d}, "--depth is given more than once"},
+        {{u"--include=", u"abc", u"X", d}, "--include needs a value"},
+        {{u"abc", u"X", d, u"--exclude"}, "--exclude needs a value"},
+        {{u"--folders", u"--only-folders", u"abc", u"X", d},
+         "--folders cannot be used with --only-folders"},
+        {{u"--folders=yes", u"abc", u"X", d}, "--folders takes no value"},
+        {{u"--undo", u"--folders"}, "--undo cannot be used with --folders"},
+        {{u"--list", u"--exclude", u".git"}, "--list cannot be used with --exclude"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.error);

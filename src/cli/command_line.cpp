@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
+#include "platform/path_wildcards.h"
 #include "platform/text.h"
 #include "words/display_text.h"
 
@@ -48,6 +49,13 @@ Output outputFor(const Options& options) {
 }
 
 int runConversion(const Options& options, const ProgramFiles& files, Conversion conversion) {
+    std::vector<std::u16string> given;
+    for (const std::u16string& path : conversion.paths) {
+        for (std::u16string& match : expandWildcards(path)) {
+            given.push_back(std::move(match));
+        }
+    }
+    conversion.paths = std::move(given);
     for (std::u16string& path : conversion.paths) {
         path = absolutePath(path);
         // A typo would otherwise only show as "nothing found", with no word of which path.
@@ -73,7 +81,8 @@ int runCandidate(const Options& options, const ProgramFiles& files) {
     if (candidate.empty()) {
         return failWith(kExitUsage, say(Word::CandidateEmpty, {std::to_string(options.candidate)}));
     }
-    return runConversion(options, files, {candidate.search, candidate.replace, options.paths});
+    return runConversion(options, files,
+                         {candidate.search, candidate.replace, options.paths, options.walk});
 }
 
 int dispatch(const Options& options) {
@@ -89,7 +98,8 @@ int dispatch(const Options& options) {
     const ProgramFiles files = programFilesAt(*base);
     switch (options.command) {
         case Command::Convert:
-            return runConversion(options, files, {options.search, options.replace, options.paths});
+            return runConversion(options, files,
+                                 {options.search, options.replace, options.paths, options.walk});
         case Command::Candidate:
             return runCandidate(options, files);
         case Command::Undo:

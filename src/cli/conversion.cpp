@@ -110,7 +110,8 @@ int convert(const Conversion& conversion, const ProgramFiles& files, bool previe
                              .files = files,
                              .stopRequested = stopRequested,
                              .naturalOrder = true,
-                             .fileLimit = std::nullopt};
+                             .fileLimit = std::nullopt,
+                             .walk = conversion.walk};
     const operations::Report report =
         preview ? operations::preview(request) : operations::run(request);
     if (!report.historyWritten) {

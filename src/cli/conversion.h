@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/walk_options.h"
 #include "cli/report.h"
 #include "store/program_files.h"
 
@@ -14,6 +15,7 @@ struct Conversion {
     std::u16string search;
     std::u16string replace;
     std::vector<std::u16string> paths;  // absolute
+    WalkOptions walk;
 };
 
 // The run the dialog makes (the same rule, walk, logs and history), or with `preview` what it

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 
+#include "batch/wildcard.h"
 #include "cli/exit_status.h"
 #include "cli/messages.h"
 #include "platform/interruption.h"
@@ -115,7 +117,8 @@ std::optional<std::string> emptyValueError(const std::vector<std::u16string>& ar
         if (argument == u"--") {
             break;
         }
-        for (const std::u16string_view option : {u"--base", u"--candidate"}) {
+        for (const std::u16string_view option :
+             {u"--base", u"--candidate", u"--depth", u"--include", u"--exclude"}) {
             if (argument.size() == option.size() + 1 && argument.starts_with(option) &&
                 argument.back() == u'=') {
                 return say(Word::NeedsValue, {toUtf8(option)});
@@ -135,12 +138,13 @@ std::optional<std::string> givenError(const Parser& app,
     if (const std::optional<std::string> unknown = app.leftOver().unknownOption) {
         return say(Word::UnknownOption, {*unknown});
     }
-    for (const char* name : {"--dry-run", "--json", "--undo", "--list"}) {
+    for (const char* name :
+         {"--dry-run", "--json", "--undo", "--list", "--folders", "--only-folders"}) {
         if (givenAValue(app.get_option(name))) {
             return say(Word::TakesNoValue, {name});
         }
     }
-    for (const char* name : {"--base", "--candidate"}) {
+    for (const char* name : {"--base", "--candidate", "--depth"}) {
         const std::vector<std::string>& given = app.get_option(name)->results();
         if (given.size() > 1) {
             return say(Word::GivenTwice, {name});
@@ -150,6 +154,28 @@ std::optional<std::string> givenError(const Parser& app,
         }
     }
     return std::nullopt;
+}
+
+// A whole number of 0 or more, written in digits only; nullopt for anything else.
+std::optional<int> depthOf(const std::string& text) {
+    int depth = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, depth);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return depth;
+}
+
+// The patterns of every --include (or --exclude) given, in order.
+std::vector<std::u16string> patternsOf(const CLI::Option* option) {
+    std::vector<std::u16string> patterns;
+    for (const std::string& given : option->results()) {
+        for (std::u16string& pattern : splitPatterns(fromWtf8(given))) {
+            patterns.push_back(std::move(pattern));
+        }
+    }
+    return patterns;
 }
 
 std::optional<std::string> textError(Word phrase, const std::u16string& text) {
@@ -219,12 +245,31 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
         app.add_option("--candidate", candidate, say(Word::HelpCandidate));
     candidateOption->option_text("N")->check(CLI::Range(0, 9));
     CLI::Option* listFlag = app.add_flag("--list")->description(say(Word::HelpList));
+    CLI::Option* foldersFlag = app.add_flag("--folders")->description(say(Word::HelpFolders));
+    CLI::Option* onlyFoldersFlag =
+        app.add_flag("--only-folders")->description(say(Word::HelpOnlyFolders));
+    CLI::Option* depthOption = app.add_option("--depth")->description(say(Word::HelpDepth));
+    depthOption->option_text("N");
+    // Repeatable, each time one value: the lists join.
+    CLI::Option* includeOption = app.add_option("--include")->description(say(Word::HelpInclude));
+    CLI::Option* excludeOption = app.add_option("--exclude")->description(say(Word::HelpExclude));
+    for (CLI::Option* option : {includeOption, excludeOption}) {
+        option->option_text("PATTERNS")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
 
     undoFlag->excludes(candidateOption)->excludes(listFlag)->excludes(dryRunFlag);
     listFlag->excludes(candidateOption)->excludes(dryRunFlag);
+    foldersFlag->excludes(onlyFoldersFlag);
+    // Only a run walks the paths.
+    for (CLI::Option* walkOption :
+         {foldersFlag, onlyFoldersFlag, depthOption, includeOption, excludeOption}) {
+        walkOption->excludes(undoFlag)->excludes(listFlag);
+    }
     // Given twice, an option would be CLI11's error of a wrong number of values: it keeps them
     // all instead, and givenError names the option.
-    for (CLI::Option* option : {baseOption, candidateOption}) {
+    for (CLI::Option* option : {baseOption, candidateOption, depthOption}) {
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
 
@@ -252,6 +297,19 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
     if (baseOption->count() > 0) {
         options.base = fromWtf8(base);
     }
+    if (foldersFlag->count() > 0) {
+        options.walk.targets = TargetKind::FilesAndFolders;
+    } else if (onlyFoldersFlag->count() > 0) {
+        options.walk.targets = TargetKind::FoldersOnly;
+    }
+    if (depthOption->count() > 0) {
+        options.walk.depth = depthOf(depthOption->results().front());
+        if (!options.walk.depth) {
+            return usageError(say(Word::DepthNotANumber));
+        }
+    }
+    options.walk.include = patternsOf(includeOption);
+    options.walk.exclude = patternsOf(excludeOption);
     if (undoFlag->count() > 0) {
         options.command = Command::Undo;
     } else if (listFlag->count() > 0) {

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "batch/walk_options.h"
+
 namespace yolt::cli {
 
 enum class Command {
@@ -24,6 +26,7 @@ struct Options {
     std::u16string search;
     std::u16string replace;
     std::vector<std::u16string> paths;  // as given
+    WalkOptions walk;                   // --folders, --only-folders, --depth, --include, --exclude
 };
 
 // Help, the version, or a usage error: what to print, and the exit status.

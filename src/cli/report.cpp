@@ -63,6 +63,9 @@ void printJsonSummary(const RunResult& result) {
     line["failed"] = result.failed;
     if (result.command != RunResult::Command::Undo) {
         line["not_target"] = result.notTarget;
+        if (result.excluded > 0) {
+            line["excluded"] = result.excluded;
+        }
         line["too_many_files"] = result.refusal == RunResult::Refusal::TooManyFiles;
     } else if (result.direction != UndoDirection::Unknown) {
         line["direction"] = result.direction == UndoDirection::Redo ? "redo" : "undo";
@@ -91,6 +94,9 @@ std::string textSummary(const Output& output, const RunResult& result) {
     const std::string renamed = std::to_string(result.renamed);
     const std::string failed = std::to_string(result.failed);
     const std::string notTarget = std::to_string(result.notTarget);
+    // Said only where the patterns left something out: a summary without them reads as always.
+    const std::string excluded = std::to_string(result.excluded);
+    const bool withExcluded = result.excluded > 0;
     const bool tooMany = result.refusal == RunResult::Refusal::TooManyFiles;
     const std::string interrupted =
         result.interrupted
@@ -101,13 +107,19 @@ std::string textSummary(const Output& output, const RunResult& result) {
             if (tooMany) {
                 return yolt::say(language, Word::RunRefused);
             }
-            return yolt::say(language, Word::RunSummary, {renamed, failed, notTarget}) +
+            return (withExcluded
+                        ? yolt::say(language, Word::RunExcludedSummary,
+                                    {renamed, failed, notTarget, excluded})
+                        : yolt::say(language, Word::RunSummary, {renamed, failed, notTarget})) +
                    interrupted;
         case RunResult::Command::Preview:
             if (tooMany) {
                 return yolt::say(language, Word::PreviewRefused);
             }
-            return yolt::say(language, Word::PreviewSummary, {renamed, failed, notTarget});
+            return withExcluded
+                       ? yolt::say(language, Word::PreviewExcludedSummary,
+                                   {renamed, failed, notTarget, excluded})
+                       : yolt::say(language, Word::PreviewSummary, {renamed, failed, notTarget});
         case RunResult::Command::Undo:
             return yolt::say(language, undoSummary(result.direction), {renamed, failed}) +
                    interrupted;

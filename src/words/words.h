@@ -116,14 +116,17 @@ enum class Word {
     NeedsValue,    // {1}: the option
     TakesNoValue,  // {1}: the option
     GivenTwice,    // {1}: the option
+    DepthNotANumber,
     Failed,
     WouldFail,
-    RunSummary,      // {1} renamed, {2} failed, {3} not a target
-    PreviewSummary,  // the same
-    UndoSummary,     // {1} renamed back, {2} failed (a log that does not say which way)
-    UndidSummary,    // the same
-    RedidSummary,    // the same
-    Interrupted,     // {1}: targets not reached
+    RunSummary,              // {1} renamed, {2} failed, {3} not a target
+    PreviewSummary,          // the same
+    RunExcludedSummary,      // {1} renamed, {2} failed, {3} not a target, {4} excluded
+    PreviewExcludedSummary,  // the same
+    UndoSummary,             // {1} renamed back, {2} failed (a log that does not say which way)
+    UndidSummary,            // the same
+    RedidSummary,            // the same
+    Interrupted,             // {1}: targets not reached
     RunRefused,
     PreviewRefused,
     ListCandidates,
@@ -142,6 +145,11 @@ enum class Word {
     HelpUndo,
     HelpCandidate,
     HelpList,
+    HelpFolders,
+    HelpOnlyFolders,
+    HelpDepth,
+    HelpInclude,
+    HelpExclude,
     HelpVersion,
     HelpHelp,
     FormRun,
