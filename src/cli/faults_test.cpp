@@ -166,6 +166,69 @@ TEST_F(Faults, ARunKilledAtAnyMomentIsUndoneWhole) {
     }
 }
 
+// Every file and folder under `root`, relative, folders ending in "/".
+std::vector<std::u16string> treeUnder(const std::u16string& root) {
+    std::vector<std::u16string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(toUtf8(root)))) {
+        const std::u16string name = toUtf16(entry.path().string()).substr(root.size() + 1);
+        names.push_back(entry.is_directory() ? name + u"/" : name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// With folders renamed too, each after everything it holds: wherever the kill falls, the undo
+// puts back every file and every folder, and the redo and a second undo go the whole way again.
+TEST_F(Faults, ARunWithFoldersKilledAtAnyMomentIsUndoneWhole) {
+    for (int i = 0; i < kFiles; ++i) {
+        folder.write(u"t/abc_" + toUtf16(std::to_string(i / 100)) + u"/abc_sub_" +
+                         toUtf16(std::to_string(i / 10 % 10)) + u"/photo_abc_" +
+                         toUtf16(std::to_string(i)) + u".jpg",
+                     std::to_string(i));
+    }
+    const std::u16string root = folder.path(u"t");
+    const std::vector<std::u16string> made = treeUnder(root);
+    const auto expectEverythingAsMade = [&] {
+        EXPECT_EQ(treeUnder(root), made);
+        EXPECT_EQ(folder.read(u"t/abc_0/abc_sub_0/photo_abc_3.jpg"), "3");
+    };
+    std::uniform_int_distribution<int> delay(0, 30 * kFiles / 1500);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        ChildProcess run = start(withBase({u"--json", u"--folders", u"abc", u"X", root}));
+        if (round % 2 == 0) {
+            appears(u"yolt.lock");
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        } else {
+            // The folders come after every file: the kill falls among them.
+            const int last = kFiles - 1;
+            const fs::path lastFile(
+                toUtf8(folder.path(u"t/abc_" + toUtf16(std::to_string(last / 100)) + u"/abc_sub_" +
+                                   toUtf16(std::to_string(last / 10 % 10)) + u"/photo_X_" +
+                                   toUtf16(std::to_string(last)) + u".jpg")));
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (!fs::exists(lastFile) && fs::exists(lastFile.parent_path()) &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(100us);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100 * delay(random)));
+        }
+        run.send(Signal::Kill);
+        run.wait();
+        const std::vector<std::u16string> before = treeUnder(root);
+        if (before == made) {
+            continue;
+        }
+        const nlohmann::json first = undo(0);
+        EXPECT_EQ(first.value("failed", -1), 0);
+        expectEverythingAsMade();
+        EXPECT_EQ(undo(0).value("failed", -1), 0);  // the redo
+        EXPECT_EQ(treeUnder(root), before);
+        EXPECT_EQ(undo(0).value("failed", -1), 0);
+        expectEverythingAsMade();
+    }
+}
+
 TEST_F(Faults, AnUndoKilledAtAnyMomentIsFinishedByTheNextOne) {
     std::uniform_int_distribution<int> delay(0, 20 * kFiles / 1500);
     for (int round = 0; round < 5; ++round) {
