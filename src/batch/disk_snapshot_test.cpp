@@ -134,6 +134,50 @@ TEST(DiskSnapshot, APreviewOverTheSnapshotIsThePreviewOverTheDisk) {
     }
 }
 
+// With the walk's options, the snapshot taken with them plans as the disk does: folders renamed
+// (a given one meets the names beside it), fewer levels, names left out.
+TEST(DiskSnapshot, APreviewOfFoldersAndPatternsOverTheSnapshotIsThePreviewOverTheDisk) {
+    using enum TargetKind;
+    const struct {
+        const char* what;
+        WalkOptions walk;
+        std::vector<std::u16string> paths;
+        std::vector<Failure> failures;
+    } cases[] = {
+        {"folders and files",
+         {FilesAndFolders},
+         {u"abc_top"},
+         {Failure::TargetExists, Failure::TargetExists}},  // abc4.txt, then the folder abc_a
+        {"a given folder meets the names beside it",
+         {FoldersOnly, 0},
+         {u"abc_top/abc_b/", u"abc_top/abc_a"},
+         {Failure::TargetExists}},
+        {"patterns",
+         {FilesAndFolders, {}, {u"*.TXT", u"abc_?"}, {u"abc_b"}},
+         {u"abc_top"},
+         {Failure::TargetExists}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        for (const char16_t* file :
+             {u"abc_top/abc_a/abc1.txt", u"abc_top/abc_a/abc2.jpg", u"abc_top/X_a/abc3.txt",
+              u"abc_top/abc_b/abc4.txt", u"abc_top/abc_b/X4.txt"}) {
+            folder.write(file);
+        }
+        RunRequest request = requestIn(folder, {"", {}, u"abc", u"X", test.paths, {}, {}});
+        request.walk = test.walk;
+        RealDisk disk;
+        const RunResult direct = previewRename(request, disk);
+        EXPECT_EQ(failures(direct), test.failures);
+        EXPECT_GT(direct.renamed, 0);
+        DiskSnapshot snapshot =
+            DiskSnapshot::take(request.paths, request.files, disk, std::nullopt, {}, test.walk);
+        EXPECT_EQ(outcomeLines(previewRename(request, snapshot)), outcomeLines(direct));
+        EXPECT_EQ(previewRename(request, snapshot).excluded, direct.excluded);
+    }
+}
+
 // Once taken, it answers from what it saw: the folders are not walked again, whatever happens to
 // them, and each preview starts from the disk as it was.
 TEST(DiskSnapshot, PlansAgainAndAgainWithoutTheDisk) {
@@ -194,6 +238,30 @@ TEST(DiskSnapshot, LooksNoFurtherThanTheFileLimit) {
                   limit <= 12 ? RunResult::Refusal::TooManyFiles : RunResult::Refusal::None);
         // The folder given, and as many of the four below it as hold the files it found.
         EXPECT_EQ(disk.listed, limit == 3 ? 2 : 5);
+    }
+}
+
+// A folder left out is never listed, nor one below the depth: a huge one costs nothing.
+TEST(DiskSnapshot, NeverListsAFolderTheWalkLeavesOut) {
+    TempFolder folder;
+    for (const char16_t* name : {u"a/1", u"node_modules/x/1", u"b/c/1"}) {
+        folder.write(u"files/" + std::u16string(name));
+    }
+    const std::vector<std::u16string> paths = {folder.path(u"files")};
+    const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
+    const struct {
+        WalkOptions walk;
+        int listed;
+    } cases[] = {
+        {{}, 6},
+        {{TargetKind::Files, {}, {}, {u"NODE_MODULES"}}, 4},
+        {{TargetKind::Files, 1}, 1},
+        {{TargetKind::FoldersOnly, 0}, 1},  // only the folder it is in, for the names there
+    };
+    for (const auto& test : cases) {
+        CountingDisk disk;
+        static_cast<void>(DiskSnapshot::take(paths, files, disk, std::nullopt, {}, test.walk));
+        EXPECT_EQ(disk.listed, test.listed);
     }
 }
 
