@@ -61,6 +61,11 @@ class Walk {
             case PathKind::Folder:
                 break;
         }
+        // Below the depth, a folder is nothing to a run of files alone.
+        const bool enters = !options_.depth || level < *options_.depth;
+        if (!enters && options_.targets == TargetKind::Files) {
+            return false;
+        }
         std::u16string folderPath = withoutTrailingSeparators(path);
         const std::u16string_view name = namePart(folderPath);
         // Left out by name: not entered at all, however much it holds.
@@ -76,7 +81,7 @@ class Walk {
         bool holdsOwn =
             ownFolder || (options_.targets != TargetKind::Files && own_.liesIn(folderPath));
         ListResult listed;
-        if (!options_.depth || level < *options_.depth) {
+        if (enters) {
             if (identity) {
                 walking_.push_back(*identity);
             }
