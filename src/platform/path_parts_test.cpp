@@ -46,5 +46,27 @@ TEST(PathParts, SplitAtTheLastSeparatorWithRootsKeepingTheirs) {
     EXPECT_EQ(childPath(path(u"|dir|"), u"a"), path(u"|dir||a"));
 }
 
+TEST(PathParts, AFoldersPathWithoutTrailingSeparatorsKeepsARootsOwn) {
+    const struct {
+        std::u16string path;
+        std::u16string trimmed;
+    } cases[] = {
+        {path(u"|dir|photos"), path(u"|dir|photos")},
+        {path(u"|dir|photos|"), path(u"|dir|photos")},
+        {path(u"|dir|photos|||"), path(u"|dir|photos")},
+        {path(u"photos|"), u"photos"},
+        {path(u"|"), path(u"|")},
+        {path(u"||"), path(u"|")},
+#ifdef _WIN32
+        {u"C:\\", u"C:\\"},
+        {u"C:\\Photos\\", u"C:\\Photos"},
+        {u"C:/Photos/", u"C:/Photos"},
+#endif
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(withoutTrailingSeparators(test.path), test.trimmed) << toUtf8(test.path);
+    }
+}
+
 }  // namespace
 }  // namespace yolt
