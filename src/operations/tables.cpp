@@ -9,7 +9,9 @@ Tables loadTables(const ProgramFiles& files) {
     if (probe.status == FileRead::Status::Unreadable) {
         return {.unreadable = FileProblem{files.settings, probe.error}};
     }
-    return {.candidates = loadCandidates(files.settings), .history = loadHistory(files.settings)};
+    return {.candidates = loadCandidates(files.settings),
+            .history = loadHistory(files.settings),
+            .options = loadDialogOptions(files.settings)};
 }
 
 bool storeCandidate(CandidateTable& table, int index, Candidate candidate,
@@ -23,6 +25,10 @@ bool emptyCandidate(CandidateTable& table, int index, const ProgramFiles& files)
 
 bool forgetHistory(HistoryTable& table, const ProgramFiles& files) {
     return clearHistory(table, files.settings);
+}
+
+bool storeOptions(const DialogOptions& options, const ProgramFiles& files) {
+    return saveDialogOptions(files.settings, options);
 }
 
 }  // namespace yolt::operations

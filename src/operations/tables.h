@@ -1,11 +1,12 @@
-// The settings file's two tables, the stored pairs (candidates) and the recent texts (history), as
-// the front ends load and change them.
+// The settings file's two tables, the stored pairs (candidates) and the recent texts (history), and
+// the dialog's options, as the front ends load and change them.
 #pragma once
 
 #include <optional>
 
 #include "batch/run_result.h"
 #include "settings/candidates.h"
+#include "settings/dialog_options.h"
 #include "settings/history.h"
 #include "store/program_files.h"
 
@@ -14,6 +15,7 @@ namespace yolt::operations {
 struct Tables {
     CandidateTable candidates = {};
     HistoryTable history = {};
+    DialogOptions options = {};
     // The settings file is there but cannot be read: which, and why. The tables are then empty.
     std::optional<FileProblem> unreadable = {};
 };
@@ -26,5 +28,8 @@ Tables loadTables(const ProgramFiles& files);
                                   const ProgramFiles& files);
 [[nodiscard]] bool emptyCandidate(CandidateTable& table, int index, const ProgramFiles& files);
 [[nodiscard]] bool forgetHistory(HistoryTable& table, const ProgramFiles& files);
+
+// The options dialog's OK. False when the settings file could not be written.
+[[nodiscard]] bool storeOptions(const DialogOptions& options, const ProgramFiles& files);
 
 }  // namespace yolt::operations

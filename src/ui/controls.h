@@ -24,8 +24,8 @@ void replaceListLine(HWND dialog, int id, int index, std::u16string_view text);
 int listSelection(HWND dialog, int id);  // -1 when no line is selected
 void setListSelection(HWND dialog, int id, int index);
 
-// The wait cursor while it lives: the dialog handles no message while a run or an undo works, so
-// nothing changes the cursor meanwhile.
+// The wait cursor while it lives. A run or an undo that lets the windows paint meanwhile sets it
+// again after each time (work_in_progress.h).
 class BusyCursor {
   public:
     BusyCursor();

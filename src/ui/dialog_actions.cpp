@@ -1,18 +1,25 @@
 #include "ui/dialog_actions.h"
 
-#include <initializer_list>
 #include <vector>
+
+#include <shellapi.h>
 
 #include "operations/renaming.h"
 #include "operations/tables.h"
 #include "platform/system_error.h"
 #include "platform/text.h"
+#include "platform/wide.h"
 #include "ui/controls.h"
 #include "ui/dialog_text.h"
+#include "ui/file_operations.h"
+#include "ui/input_held.h"
 #include "ui/message_box.h"
+#include "ui/options_dialog.h"
+#include "ui/preview_text.h"
 #include "ui/resource.h"
 #include "ui/run_texts.h"
 #include "ui/shell_open.h"
+#include "ui/work_in_progress.h"
 
 namespace yolt {
 namespace {
@@ -57,35 +64,6 @@ std::u16string messageOf(const operations::Report& report) {
     return text;
 }
 
-// Disables the windows it is given while it lives. The run's and the undo's messages have no
-// owner window, so nothing else keeps the user from the dialog while one is shown (and from
-// leaving the box behind, or stacking another).
-class InputHeld {
-  public:
-    explicit InputHeld(std::initializer_list<HWND> windows) {
-        for (const HWND window : windows) {
-            if (window != nullptr && IsWindowEnabled(window)) {
-                EnableWindow(window, FALSE);
-                held_.push_back(window);
-            }
-        }
-    }
-    ~InputHeld() {
-        for (const HWND window : held_) {
-            EnableWindow(window, TRUE);
-        }
-        // The box gave the activation away as it closed, when no window of ours could take it.
-        if (!held_.empty()) {
-            SetForegroundWindow(held_.front());
-        }
-    }
-    InputHeld(const InputHeld&) = delete;
-    InputHeld& operator=(const InputHeld&) = delete;
-
-  private:
-    std::vector<HWND> held_;
-};
-
 // The rule language's messages are owned by the dialog: the user mends the texts there. The run's
 // and the undo's are owned by no window.
 void showReport(HWND dialog, const DialogSession& session, const operations::Report& report) {
@@ -116,24 +94,25 @@ void refillHistoryLists(HWND dialog, const DialogSession& session) {
     }
 }
 
-// A run of the two texts; the dialog ends when it went well. True when it ran and the dialog stays
-// open.
-bool run(HWND dialog, DialogSession& session, const std::u16string& search,
-         const std::u16string& replace) {
-    // Renamed in the order the numbers are given, as the preview lists them.
-    const RunRequest request{.search = search,
+// A run of the two texts; the dialog ends when it went well, unless the options keep it open.
+AfterRun run(HWND dialog, DialogSession& session, const std::u16string& search,
+             const std::u16string& replace) {
+    const WalkOptions walk = walkOptions(session.options);
+    const operations::Report report = [&] {
+        WorkInProgress work(dialog, session);
+        // Renamed in the order the numbers are given, as the preview lists them.
+        return runOperation({.search = search,
                              .replace = replace,
                              .paths = session.paths,
                              .files = session.files,
-                             .naturalOrder = true};
-    const operations::Report report = [&] {
-        const BusyCursor busy;
-        return operations::run(request);
+                             .naturalOrder = true,
+                             .walk = walk,
+                             .progress = work.progress()});
     }();
     showReport(dialog, session, report);
-    if (report.closesDialog) {
+    if (report.closesDialog && !session.options.keepOpen) {
         EndDialog(dialog, IDOK);
-        return false;
+        return std::nullopt;
     }
     // The dialog has no message for a settings file it cannot write; the run is done and logged
     // all the same, and the lists show the history as it would have been.
@@ -141,7 +120,10 @@ bool run(HWND dialog, DialogSession& session, const std::u16string& search,
         session.history = *report.history;
         refillHistoryLists(dialog, session);
     }
-    return report.result.refusal != RunResult::Refusal::Rule;
+    if (report.result.refusal == RunResult::Refusal::Rule) {
+        return std::nullopt;
+    }
+    return report.closesDialog ? ranStatus(report, walk) : u"";
 }
 
 }  // namespace
@@ -150,6 +132,7 @@ void loadTables(HWND dialog, DialogSession& session) {
     operations::Tables tables = operations::loadTables(session.files);
     session.candidates = std::move(tables.candidates);
     session.history = std::move(tables.history);
+    session.options = std::move(tables.options);
     for (int i = 0; i < kCandidateCount; ++i) {
         addListLine(dialog, IDC_CANDIDATES, candidateLine(i, slot(session, i)));
     }
@@ -171,14 +154,17 @@ void initLogButtons(HWND dialog, const DialogSession& session) {
     }
 }
 
-bool okCommand(HWND dialog, DialogSession& session) {
+AfterRun okCommand(HWND dialog, DialogSession& session) {
     const std::optional<RunTexts> texts = textsForOk(dialog, session.candidates);
-    return texts && !session.paths.empty() && run(dialog, session, texts->search, texts->replace);
+    if (!texts || session.paths.empty()) {
+        return std::nullopt;
+    }
+    return run(dialog, session, texts->search, texts->replace);
 }
 
-bool runCandidate(HWND dialog, DialogSession& session, int index) {
+AfterRun runCandidate(HWND dialog, DialogSession& session, int index) {
     if (!isCandidateIndex(index) || session.paths.empty() || slot(session, index).empty()) {
-        return false;
+        return std::nullopt;
     }
     const Candidate candidate = slot(session, index);
     return run(dialog, session, candidate.search, candidate.replace);
@@ -186,8 +172,8 @@ bool runCandidate(HWND dialog, DialogSession& session, int index) {
 
 operations::Report undoCommand(HWND dialog, DialogSession& session) {
     operations::Report report = [&] {
-        const BusyCursor busy;
-        return operations::undo({.files = session.files});
+        WorkInProgress work(dialog, session);
+        return undoOperation({.files = session.files, .progress = work.progress()});
     }();
     showReport(dialog, session, report);
     return report;
@@ -237,6 +223,37 @@ void clearHistoryCommand(HWND dialog, DialogSession& session) {
     static_cast<void>(operations::forgetHistory(session.history, session.files));
     resetCombo(dialog, IDC_FIND);
     resetCombo(dialog, IDC_REPLACE);
+}
+
+bool optionsCommand(HWND dialog, DialogSession& session) {
+    DialogOptions options = session.options;
+    if (!editOptions(dialog, session.font, options) || options == session.options) {
+        return false;
+    }
+    session.options = std::move(options);
+    // As with the candidates, a settings file that cannot be written has no message of its own:
+    // the options hold while the dialog is open.
+    static_cast<void>(operations::storeOptions(session.options, session.files));
+    return true;
+}
+
+bool pathsDropped(HWND dialog, DialogSession& session, HDROP drop) {
+    std::vector<std::u16string> paths;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::vector<wchar_t> path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        const UINT length = DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size()));
+        if (length > 0) {
+            paths.push_back(fromWide(path.data(), length));
+        }
+    }
+    DragFinish(drop);
+    if (paths.empty()) {
+        return false;
+    }
+    session.paths = std::move(paths);
+    enableControl(dialog, IDOK, true);
+    return true;
 }
 
 }  // namespace yolt

@@ -4,6 +4,11 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
+#include <optional>
+#include <string>
+
 #include "operations/report.h"
 #include "ui/dialog_session.h"
 
@@ -16,11 +21,15 @@ void loadTables(HWND dialog, DialogSession& session);
 // buttons start enabled).
 void initLogButtons(HWND dialog, const DialogSession& session);
 
+// After a run that leaves the dialog open, the files are not as they were: what the preview's
+// status line then says ("" for nothing of its own). nullopt when nothing ran, or the dialog ends.
+using AfterRun = std::optional<std::u16string>;
+
 // OK: the typed texts (or, when both are empty, the selected candidate's) are run.
 // A double-click on a candidate, or its digit typed in the list: runs that slot.
-// Both return true when they ran and the dialog stays open: the files are not as they were.
-bool okCommand(HWND dialog, DialogSession& session);
-bool runCandidate(HWND dialog, DialogSession& session, int index);
+// A run that went well ends the dialog, unless the options keep it open.
+AfterRun okCommand(HWND dialog, DialogSession& session);
+AfterRun runCandidate(HWND dialog, DialogSession& session, int index);
 
 // "元に戻す": what the undo did.
 operations::Report undoCommand(HWND dialog, DialogSession& session);
@@ -34,5 +43,12 @@ void deleteCandidateCommand(HWND dialog, DialogSession& session);
 
 // "履歴クリア".
 void clearHistoryCommand(HWND dialog, DialogSession& session);
+
+// "オプション…": true when OK changed the options, which the settings file then keeps.
+bool optionsCommand(HWND dialog, DialogSession& session);
+
+// Files and folders dropped on the dialog (or its preview) become its paths, as if it had been
+// started with them: true when there were any. Releases `drop`.
+bool pathsDropped(HWND dialog, DialogSession& session, HDROP drop);
 
 }  // namespace yolt

@@ -97,6 +97,12 @@ void DialogFont::apply(HWND dialog) {
     }
 }
 
+void DialogFont::lend(HWND other) const {
+    if (font_ != nullptr) {
+        EnumChildWindows(other, setFont, reinterpret_cast<LPARAM>(font_));
+    }
+}
+
 HFONT DialogFont::shown(HWND dialog) const {
     return font_ != nullptr ? font_
                             : reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));

@@ -33,6 +33,9 @@ class DialogFont {
     // layout stays in the template's dialog units). Nothing changes when the template's face is
     // chosen, or none is.
     void apply(HWND dialog);
+    // Puts the controls of another of the program's dialogs (a template in the same font) in the
+    // face apply() chose; nothing changes when it kept the template's.
+    void lend(HWND other) const;
     // The font the dialog's controls are in, for the windows it makes later: the dialog keeps
     // reporting the template's.
     HFONT shown(HWND dialog) const;

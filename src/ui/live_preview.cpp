@@ -16,16 +16,13 @@ constexpr UINT kBusyAfter = 300;
 }  // namespace
 
 LivePreview::LivePreview(HWND dialog, HFONT font, ProgramFiles files,
-                         std::vector<std::u16string> paths)
+                         std::vector<std::u16string> paths, WalkOptions walk)
     : dialog_(dialog),
       files_(files),
       window_(dialog, font, [this] { setShown(false); }),
-      planner_(dialog, kPlanReady, std::move(files), std::move(paths)) {
+      planner_(dialog, kPlanReady, std::move(files), std::move(paths), std::move(walk)) {
     const bool shown = loadPreviewShown(files_.settings);
-    const HMENU menu = GetSystemMenu(dialog_, FALSE);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    const std::u16string item = dialogText(Word::PreviewMenuItem);
-    AppendMenuW(menu, MF_STRING | (shown ? MF_CHECKED : MF_UNCHECKED), kMenuItem, wide(item));
+    addSystemMenuItem(dialog_, kMenuItem, dialogText(Word::PreviewMenuItem), shown);
     if (shown) {
         window_.show();
         schedule(0);
@@ -47,6 +44,7 @@ void LivePreview::textsChanged() {
 
 void LivePreview::filesChanged(std::u16string note) {
     planner_.filesChanged();
+    working_ = false;
     listed_ = false;
     note_ = std::move(note);
     if (!note_.empty()) {
@@ -55,8 +53,39 @@ void LivePreview::filesChanged(std::u16string note) {
     schedule(0);
 }
 
+void LivePreview::pathsChanged(std::vector<std::u16string> paths) {
+    planner_.pathsChanged(std::move(paths));
+    listed_ = false;
+    note_.clear();
+    schedule(0);
+}
+
+void LivePreview::walkChanged(WalkOptions walk) {
+    planner_.walkChanged(std::move(walk));
+    listed_ = false;
+    note_.clear();
+    schedule(0);
+}
+
+// Listing the files while they are renamed would only be thrown away.
+void LivePreview::workStarts() {
+    working_ = true;
+    planner_.filesChanged();
+    KillTimer(dialog_, kTimer);
+    KillTimer(dialog_, kBusyTimer);
+}
+
+void LivePreview::workProgress(int done, int total) {
+    window_.setStatus(progressStatus(done, total));
+}
+
+void LivePreview::workEnds() {
+    working_ = false;
+    schedule(0);
+}
+
 void LivePreview::schedule(UINT delay) {
-    if (window_.shown()) {
+    if (window_.shown() && !working_) {
         SetTimer(dialog_, kTimer, delay, nullptr);
     }
 }
@@ -64,7 +93,7 @@ void LivePreview::schedule(UINT delay) {
 // Listed before anything is typed, so that the first keystroke is answered as fast as the rest.
 void LivePreview::refresh(const std::optional<RunTexts>& texts) {
     KillTimer(dialog_, kTimer);
-    if (!window_.shown()) {
+    if (!window_.shown() || working_) {
         return;
     }
     if (!listed_ && note_.empty()) {
@@ -76,14 +105,14 @@ void LivePreview::refresh(const std::optional<RunTexts>& texts) {
 
 void LivePreview::planTakesLong() {
     KillTimer(dialog_, kBusyTimer);
-    if (listed_ && note_.empty()) {
+    if (listed_ && note_.empty() && !working_) {
         window_.setStatus(dialogText(Word::PlanningStatus));
     }
 }
 
 void LivePreview::planReady() {
     std::optional<PreviewPlanner::Plan> plan = planner_.take();
-    if (!plan) {
+    if (!plan || working_) {
         return;
     }
     KillTimer(dialog_, kBusyTimer);
@@ -95,7 +124,8 @@ void LivePreview::planReady() {
                                          : dialogText(Word::NoTextsStatus));
         return;
     }
-    window_.setStatus(note_.empty() ? previewStatus(plan->report, *plan->texts) : note_);
+    window_.setStatus(note_.empty() ? previewStatus(plan->report, *plan->texts, plan->walk)
+                                    : note_);
     window_.setRows(std::move(plan->report.result.outcomes));
 }
 

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "batch/walk_options.h"
 #include "store/program_files.h"
 #include "ui/preview_planner.h"
 #include "ui/preview_window.h"
 #include "ui/run_texts.h"
+#include "ui/system_menu.h"
 
 namespace yolt {
 
@@ -25,11 +27,12 @@ class LivePreview {
     static constexpr UINT_PTR kTimer = 0x5950;      // the texts have rested: plan them
     static constexpr UINT_PTR kBusyTimer = 0x5951;  // a plan takes long: say so
     static constexpr UINT kPlanReady = WM_APP + 0x50;
-    static constexpr UINT kMenuItem = 0x0100;  // a multiple of 16, below the system's own
+    static constexpr UINT kMenuItem = kPreviewMenuItem;
 
     // Adds the menu item to `dialog` and opens the window, in the dialog's `font`, unless the
-    // settings file says hidden.
-    LivePreview(HWND dialog, HFONT font, ProgramFiles files, std::vector<std::u16string> paths);
+    // settings file says hidden. The files are walked as `walk` says.
+    LivePreview(HWND dialog, HFONT font, ProgramFiles files, std::vector<std::u16string> paths,
+                WalkOptions walk = {});
     ~LivePreview();
     LivePreview(const LivePreview&) = delete;
     LivePreview& operator=(const LivePreview&) = delete;
@@ -42,6 +45,16 @@ class LivePreview {
     // A run or an undo may have renamed files: lists them afresh and refreshes. `note`, when not
     // empty, stands in the status line until the texts change.
     void filesChanged(std::u16string note = {});
+    // Other paths (dropped on the dialog), or another walk of them (the options changed): lists
+    // them afresh and refreshes.
+    void pathsChanged(std::vector<std::u16string> paths);
+    void walkChanged(WalkOptions walk);
+    // A run or an undo is at work on the files: the preview waits until filesChanged() and says how
+    // far the work has come.
+    void workStarts();
+    void workProgress(int done, int total);
+    // The work is over; filesChanged() follows where it renamed anything.
+    void workEnds();
     // kTimer has elapsed: plans `texts`, the texts OK would run now.
     void refresh(const std::optional<RunTexts>& texts);
     // kBusyTimer has elapsed before the plan was ready.
@@ -59,7 +72,8 @@ class LivePreview {
     ProgramFiles files_;
     PreviewWindow window_;
     PreviewPlanner planner_;
-    bool listed_ = false;  // the planner has listed the files as they are
+    bool listed_ = false;
+    bool working_ = false;  // the planner has listed the files as they are
     std::u16string note_;
 };
 

@@ -19,6 +19,7 @@
 #include "settings/preview_settings.h"
 #include "testing/temp_folder.h"
 #include "ui/dialog_harness.h"
+#include "ui/preview_probe.h"
 #include "ui/resource.h"
 #include "ui/warning_capture.h"
 
@@ -27,13 +28,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::u16string_view kPreviewTitle = u"変換プレビュー";
 constexpr std::u16string_view kNoTextsStatus =
     u"文字列を入力すると、変換後の名前がここに表示されます";
 constexpr std::u16string_view kErrorsMessage = u"エラーがありました　";
-
-// One row as the list shows it: old name, new name, reason, folder.
-using Row = std::vector<std::u16string>;
 
 class LivePreviewTest : public ::testing::Test {
   protected:
@@ -46,89 +43,6 @@ class LivePreviewTest : public ::testing::Test {
     }
 
     std::vector<std::u16string> withFiles() const { return {folder.path(u"files")}; }
-
-    // The preview window the dialog's thread made, shown or not; null when there is none.
-    static HWND preview(const DialogHarness& dialog) {
-        HWND found = nullptr;
-        EnumThreadWindows(GetWindowThreadProcessId(dialog.window(), nullptr), findPreview,
-                          reinterpret_cast<LPARAM>(&found));
-        return found;
-    }
-
-    static BOOL CALLBACK findPreview(HWND window, LPARAM found) {
-        wchar_t title[64] = {};
-        GetWindowTextW(window, title, 64);
-        if (fromWide(title) != kPreviewTitle) {
-            return TRUE;
-        }
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-
-    static HWND list(HWND window) { return FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr); }
-
-    // Asked with the buffer's size: the dialog's thread may set a longer text between asking its
-    // length and asking for it, and SB_GETTEXTW would write past a buffer made to the first.
-    static std::u16string status(HWND window) {
-        const HWND bar = FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr);
-        wchar_t text[512] = {};
-        SendMessageW(bar, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-        return fromWide(text);
-    }
-
-    // The rows in the order the list shows them.
-    static std::vector<Row> rows(HWND window) {
-        const HWND view = list(window);
-        const auto count = static_cast<int>(SendMessageW(view, LVM_GETITEMCOUNT, 0, 0));
-        std::vector<Row> rows;
-        for (int item = 0; item < count; ++item) {
-            Row row;
-            for (int column = 0; column < 4; ++column) {
-                wchar_t text[300] = {};
-                LVITEMW cell{};
-                cell.iSubItem = column;
-                cell.pszText = text;
-                cell.cchTextMax = 300;
-                SendMessageW(view, LVM_GETITEMTEXTW, static_cast<WPARAM>(item),
-                             reinterpret_cast<LPARAM>(&cell));
-                row.push_back(fromWide(text));
-            }
-            rows.push_back(std::move(row));
-        }
-        return rows;
-    }
-
-    static std::vector<Row> sortedRows(HWND window) {
-        std::vector<Row> sorted = rows(window);
-        std::sort(sorted.begin(), sorted.end());
-        return sorted;
-    }
-
-    // Waits until the status line says `expected`; true when it came to.
-    static bool statusBecomes(HWND window, std::u16string_view expected) {
-        for (int attempt = 0; attempt < 3000; ++attempt) {
-            if (status(window) == expected) {
-                return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        ADD_FAILURE() << "the status line stayed \"" << toUtf8(status(window)) << "\", not \""
-                      << toUtf8(expected) << "\"";
-        return false;
-    }
-
-    // Waits until the rows, in any order, are `expected`; true when they came to.
-    static bool rowsBecome(HWND window, std::vector<Row> expected) {
-        std::sort(expected.begin(), expected.end());
-        for (int attempt = 0; attempt < 3000; ++attempt) {
-            if (sortedRows(window) == expected) {
-                return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        ADD_FAILURE() << "the rows stayed " << sortedRows(window).size() << " other rows";
-        return false;
-    }
 
     // Characters typed into a combo box's edit field, one message each, as the keyboard sends them.
     static void type(DialogHarness& dialog, int id, std::u16string_view text) {

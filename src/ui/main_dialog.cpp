@@ -1,12 +1,16 @@
 #include "ui/main_dialog.h"
 
+#include <shellapi.h>
+
 #include "ui/callback_guard.h"
 #include "ui/candidate_key_hook.h"
 #include "ui/controls.h"
 #include "ui/dialog_actions.h"
+#include "ui/dialog_text.h"
 #include "ui/preview_text.h"
 #include "ui/resource.h"
 #include "ui/run_texts.h"
+#include "ui/system_menu.h"
 
 namespace yolt {
 namespace {
@@ -33,6 +37,12 @@ void filesChanged(HWND dialog, std::u16string note = {}) {
     }
 }
 
+void afterRun(HWND dialog, AfterRun note) {
+    if (note) {
+        filesChanged(dialog, std::move(*note));
+    }
+}
+
 void centre(HWND dialog) {
     RECT desktop;
     RECT window;
@@ -55,8 +65,49 @@ void initMainDialog(HWND dialog, DialogSession& session) {
 // With paths, a preview beside the dialog; placed once the dialog has its place.
 void openPreview(HWND dialog, DialogSession& session) {
     if (!session.paths.empty()) {
-        session.preview = std::make_unique<LivePreview>(dialog, session.font.shown(dialog),
-                                                        session.files, session.paths);
+        session.preview =
+            std::make_unique<LivePreview>(dialog, session.font.shown(dialog), session.files,
+                                          session.paths, walkOptions(session.options));
+    }
+}
+
+// The paths dropped on the dialog take the place of those it had; a dialog that had none opens
+// its preview now.
+void dropped(HWND dialog, DialogSession& session, HDROP drop) {
+    if (!pathsDropped(dialog, session, drop)) {
+        return;
+    }
+    if (session.preview) {
+        session.preview->pathsChanged(session.paths);
+    } else {
+        openPreview(dialog, session);
+    }
+}
+
+// The dialog's own items in its system menu; false for the system's.
+bool systemCommand(HWND dialog, WPARAM command) {
+    DialogSession& session = sessionOf(dialog);
+    if (isSystemMenuItem(command, kOptionsMenuItem)) {
+        if (optionsCommand(dialog, session) && session.preview) {
+            session.preview->walkChanged(walkOptions(session.options));
+        }
+        return true;
+    }
+    return session.preview != nullptr && session.preview->systemCommand(command);
+}
+
+// While a run or an undo works, the messages it lets through start nothing: no command, no
+// candidate run, no drop, no item of the system menu (Alt+F4 and the close box come as IDCANCEL).
+bool ignoredWhileWorking(UINT message, WPARAM wParam) {
+    switch (message) {
+        case WM_COMMAND:
+        case WM_RUN_CANDIDATE:
+        case WM_DROPFILES:
+            return true;
+        case WM_SYSCOMMAND:
+            return (wParam & 0xFFF0) < SC_SIZE;
+        default:
+            return false;
     }
 }
 
@@ -66,9 +117,7 @@ bool command(HWND dialog, int id, int notification) {
     DialogSession& session = sessionOf(dialog);
     switch (id) {
         case IDOK:
-            if (okCommand(dialog, session)) {
-                filesChanged(dialog);
-            }
+            afterRun(dialog, okCommand(dialog, session));
             return true;
         case IDCANCEL:
             EndDialog(dialog, IDCANCEL);
@@ -76,8 +125,8 @@ bool command(HWND dialog, int id, int notification) {
         case IDC_CANDIDATES:
             if (notification == LBN_DBLCLK) {
                 const int index = listSelection(dialog, IDC_CANDIDATES);
-                if (index != LB_ERR && runCandidate(dialog, session, index)) {
-                    filesChanged(dialog);
+                if (index != LB_ERR) {
+                    afterRun(dialog, runCandidate(dialog, session, index));
                 }
             } else if (notification == LBN_SELCHANGE) {
                 textsChanged(dialog);
@@ -128,6 +177,14 @@ INT_PTR runMainDialog(HINSTANCE instance, DialogSession& session) {
 
 INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return guarded(dialog, INT_PTR{0}, [&]() -> INT_PTR {
+        const auto* session =
+            reinterpret_cast<DialogSession*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (session != nullptr && session->working && ignoredWhileWorking(message, wParam)) {
+            if (message == WM_DROPFILES) {
+                DragFinish(reinterpret_cast<HDROP>(wParam));
+            }
+            return message == WM_COMMAND || message == WM_SYSCOMMAND ? 1 : 0;
+        }
         switch (message) {
             case WM_INITDIALOG:
                 SetWindowLongPtrW(dialog, DWLP_USER, lParam);
@@ -136,13 +193,17 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                 setWindowIcon(dialog);
                 centre(dialog);
                 openPreview(dialog, sessionOf(dialog));
+                addSystemMenuItem(dialog, kOptionsMenuItem, dialogText(Word::OptionsMenuItem));
+                DragAcceptFiles(dialog, TRUE);
                 return 0;
             case WM_COMMAND:
                 return command(dialog, LOWORD(wParam), HIWORD(wParam)) ? 1 : 0;
             case WM_RUN_CANDIDATE:
-                if (runCandidate(dialog, sessionOf(dialog), static_cast<int>(wParam) - '0')) {
-                    filesChanged(dialog);
-                }
+                afterRun(dialog,
+                         runCandidate(dialog, sessionOf(dialog), static_cast<int>(wParam) - '0'));
+                return 0;
+            case WM_DROPFILES:
+                dropped(dialog, sessionOf(dialog), reinterpret_cast<HDROP>(wParam));
                 return 0;
             case WM_TIMER: {
                 LivePreview* preview = previewOf(dialog);
@@ -158,10 +219,8 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                     preview->planReady();
                 }
                 return 0;
-            case WM_SYSCOMMAND: {
-                LivePreview* preview = previewOf(dialog);
-                return preview != nullptr && preview->systemCommand(wParam) ? 1 : 0;
-            }
+            case WM_SYSCOMMAND:
+                return systemCommand(dialog, wParam) ? 1 : 0;
             case WM_DESTROY:
                 if (previewOf(dialog) != nullptr) {
                     sessionOf(dialog).preview.reset();

@@ -9,12 +9,13 @@
 namespace yolt {
 
 PreviewPlanner::PreviewPlanner(HWND window, UINT ready, ProgramFiles files,
-                               std::vector<std::u16string> paths, DiskMaker disk)
+                               std::vector<std::u16string> paths, WalkOptions walk, DiskMaker disk)
     : window_(window),
       ready_(ready),
       files_(std::move(files)),
-      paths_(std::move(paths)),
       disk_(disk ? std::move(disk) : [] { return std::make_unique<RealDisk>(); }),
+      paths_(std::move(paths)),
+      walk_(std::move(walk)),
       thread_([this] { work(); }) {}
 
 PreviewPlanner::~PreviewPlanner() {
@@ -29,7 +30,7 @@ PreviewPlanner::~PreviewPlanner() {
 void PreviewPlanner::plan(std::optional<RunTexts> texts) {
     {
         const std::lock_guard lock(mutex_);
-        job_ = Job{++newest_, std::move(texts)};
+        job_ = Job{++newest_, std::move(texts), paths_, walk_};
     }
     wake_.notify_one();
 }
@@ -47,6 +48,22 @@ void PreviewPlanner::filesChanged() {
     ++newest_;
     job_.reset();
     done_.reset();
+}
+
+void PreviewPlanner::pathsChanged(std::vector<std::u16string> paths) {
+    {
+        const std::lock_guard lock(mutex_);
+        paths_ = std::move(paths);
+    }
+    filesChanged();
+}
+
+void PreviewPlanner::walkChanged(WalkOptions walk) {
+    {
+        const std::lock_guard lock(mutex_);
+        walk_ = std::move(walk);
+    }
+    filesChanged();
 }
 
 std::optional<PreviewPlanner::Plan> PreviewPlanner::take() {
@@ -86,7 +103,7 @@ void PreviewPlanner::work() {
             }
             plan = planOf(job);
         } catch (...) {
-            plan = {job.texts, {}, true};
+            plan = {job.texts, job.walk, {}, true};
         }
         {
             const std::lock_guard lock(mutex_);
@@ -103,7 +120,7 @@ void PreviewPlanner::work() {
 // overtaken by a change of the files is begun again for the same request, unless a newer one came.
 bool PreviewPlanner::list(Job& job) {
     const std::unique_ptr<Disk> disk = disk_();
-    DiskSnapshot taken = DiskSnapshot::take(paths_, files_, *disk, kFirstRefusedFileCount,
+    DiskSnapshot taken = DiskSnapshot::take(job.paths, files_, *disk, kFirstRefusedFileCount,
                                             [this] { return closing_ || relist_; });
     if (taken.stopped()) {
         const std::lock_guard lock(mutex_);
@@ -117,17 +134,18 @@ bool PreviewPlanner::list(Job& job) {
 }
 
 PreviewPlanner::Plan PreviewPlanner::planOf(const Job& job) {
-    Plan plan{job.texts, {}, false};
+    Plan plan{job.texts, job.walk, {}, false};
     if (!job.texts) {
         return plan;
     }
     const std::uint64_t number = job.number;
     const RunRequest request{.search = job.texts->search,
                              .replace = job.texts->replace,
-                             .paths = paths_,
+                             .paths = job.paths,
                              .files = files_,
                              .stopRequested = [this, number] { return stale(number); },
-                             .naturalOrder = true};
+                             .naturalOrder = true,
+                             .walk = job.walk};
     plan.report = operations::preview(request, *snapshot_);
     return plan;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "batch/disk_snapshot.h"
+#include "batch/walk_options.h"
 #include "operations/report.h"
 #include "store/program_files.h"
 #include "ui/run_texts.h"
@@ -29,6 +30,7 @@ class PreviewPlanner {
   public:
     struct Plan {
         std::optional<RunTexts> texts;  // as asked for
+        WalkOptions walk;               // as the plan was made with
         operations::Report report;      // nothing for no texts
         bool failed = false;            // an internal error stopped it
     };
@@ -39,7 +41,7 @@ class PreviewPlanner {
     // Posts `ready` (no parameters) to `window` each time a plan is ready to be taken. The files
     // are listed on the real disk unless `disk` makes another.
     PreviewPlanner(HWND window, UINT ready, ProgramFiles files, std::vector<std::u16string> paths,
-                   DiskMaker disk = {});
+                   WalkOptions walk = {}, DiskMaker disk = {});
     // Stops the work in hand and waits for the thread.
     ~PreviewPlanner();
     PreviewPlanner(const PreviewPlanner&) = delete;
@@ -52,6 +54,9 @@ class PreviewPlanner {
     void cancel();
     // The files may have changed: cancels, and the next plan lists them afresh.
     void filesChanged();
+    // The same for other paths, or another walk of them.
+    void pathsChanged(std::vector<std::u16string> paths);
+    void walkChanged(WalkOptions walk);
     // The plan `ready` announced; nullopt when a newer one has been asked for since.
     std::optional<Plan> take();
 
@@ -59,6 +64,8 @@ class PreviewPlanner {
     struct Job {
         std::uint64_t number = 0;
         std::optional<RunTexts> texts;
+        std::vector<std::u16string> paths;
+        WalkOptions walk;
     };
 
     void work();
@@ -69,10 +76,11 @@ class PreviewPlanner {
     HWND window_;
     UINT ready_;
     const ProgramFiles files_;
-    const std::vector<std::u16string> paths_;
     const DiskMaker disk_;
 
     std::mutex mutex_;
+    std::vector<std::u16string> paths_;  // what the next request plans
+    WalkOptions walk_;
     std::condition_variable wake_;
     std::optional<Job> job_;  // asked for and not yet begun
     std::optional<std::pair<std::uint64_t, Plan>> done_;

@@ -105,7 +105,7 @@ class PreviewPlannerTest : public ::testing::Test {
 // The caller goes on while the files are listed, and a plan asked for meanwhile takes the place of
 // the one before.
 TEST_F(PreviewPlannerTest, ListsOffTheCallersThreadAndDeliversOnlyTheNewestPlan) {
-    PreviewPlanner planner(window, kReady, files, paths, gated());
+    PreviewPlanner planner(window, kReady, files, paths, {}, gated());
     planner.plan(RunTexts{u"abc", u"A"});
     ASSERT_TRUE(gate.entered());
     planner.plan(RunTexts{u"abc", u"B"});
@@ -151,7 +151,8 @@ TEST_F(PreviewPlannerTest, PlansInTheNaturalOrderOfThePaths) {
 
 // Ending it (the dialog closes) stops a listing in hand: nothing waits for a whole walk.
 TEST_F(PreviewPlannerTest, EndsWhileItLists) {
-    auto planner = std::make_unique<PreviewPlanner>(window, kReady, files, paths, gated());
+    auto planner =
+        std::make_unique<PreviewPlanner>(window, kReady, files, paths, WalkOptions{}, gated());
     planner->plan(RunTexts{u"abc", u"X"});
     ASSERT_TRUE(gate.entered());
     std::future<void> ended = std::async(std::launch::async, [&] { planner.reset(); });

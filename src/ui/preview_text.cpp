@@ -1,5 +1,8 @@
 #include "ui/preview_text.h"
 
+#include <string>
+#include <vector>
+
 #include "batch/file_list.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
@@ -45,6 +48,26 @@ std::u16string refusalStatus(const operations::Report& report, const RunTexts& t
         default:
             return result.refusal != RunResult::Refusal::None ? toUtf16(message) : u"";
     }
+}
+
+// The status, then what the options change about the run, where they change something.
+std::u16string noted(std::u16string status, const RunResult& result, const WalkOptions& walk) {
+    std::vector<std::string> notes;
+    if (result.excluded > 0) {
+        notes.push_back(say(kDialogLanguage, Word::ExcludedNote, {count(result.excluded)}));
+    }
+    if (walk.targets == TargetKind::FilesAndFolders) {
+        notes.push_back(std::string(wordText(kDialogLanguage, Word::FoldersTooNote)));
+    } else if (walk.targets == TargetKind::FoldersOnly) {
+        notes.push_back(std::string(wordText(kDialogLanguage, Word::FoldersOnlyNote)));
+    }
+    if (walk.depth) {
+        notes.push_back(std::string(wordText(kDialogLanguage, Word::NoSubfoldersNote)));
+    }
+    for (const std::string& note : notes) {
+        status = dialogText(Word::NotedStatus, {toUtf8(status), note});
+    }
+    return status;
 }
 
 bool isSeparator(char16_t unit) {
@@ -138,12 +161,17 @@ void writePreviewCell(const FileOutcome& outcome, PreviewColumn column, std::u16
     cell.clear();
 }
 
-std::u16string previewStatus(const operations::Report& report, const RunTexts& texts) {
+std::u16string previewStatus(const operations::Report& report, const RunTexts& texts,
+                             const WalkOptions& walk) {
+    const RunResult& result = report.result;
     std::u16string status = refusalStatus(report, texts);
     if (status.empty()) {
-        const RunResult& result = report.result;
         status = dialogText(Word::CountsStatus,
                             {count(result.renamed), count(result.failed), count(result.notTarget)});
+    }
+    // Texts that are no rule have nothing to narrow.
+    if (!result.ruleError) {
+        status = noted(std::move(status), result, walk);
     }
     if (texts.candidate >= 0) {
         return dialogText(Word::CandidateStatus, {std::to_string(texts.candidate), toUtf8(status)});
@@ -159,6 +187,16 @@ std::u16string undoStatus(const operations::Report& report) {
     const Word said =
         result.direction == UndoDirection::Redo ? Word::RedoneStatus : Word::UndoneStatus;
     return dialogText(said, {count(result.renamed)});
+}
+
+std::u16string ranStatus(const operations::Report& report, const WalkOptions& walk) {
+    const RunResult& result = report.result;
+    return noted(dialogText(Word::RanStatus, {count(result.renamed), count(result.notTarget)}),
+                 result, walk);
+}
+
+std::u16string progressStatus(int done, int total) {
+    return dialogText(Word::ProgressStatus, {std::to_string(done), std::to_string(total)});
 }
 
 std::u16string internalErrorStatus() {

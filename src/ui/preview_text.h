@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/run_result.h"
+#include "batch/walk_options.h"
 #include "operations/report.h"
 #include "ui/run_texts.h"
 
@@ -35,8 +36,17 @@ void writePreviewCell(const FileOutcome& outcome, PreviewColumn column, std::u16
 
 // How many files the run would rename, how many would fail and how many it leaves alone; or,
 // when it would not start, the message it would show and why (for texts that are no rule, what
-// is wrong with them, as the command line says it).
-std::u16string previewStatus(const operations::Report& report, const RunTexts& texts);
+// is wrong with them, as the command line says it). Then how `walk` narrows or widens the run:
+// how many names the filters leave out, folders as targets, no subfolders.
+std::u16string previewStatus(const operations::Report& report, const RunTexts& texts,
+                             const WalkOptions& walk = {});
+
+// What a run did, for a dialog that stays open after it: how many files it renamed and left
+// alone, and how `walk` narrowed it.
+std::u16string ranStatus(const operations::Report& report, const WalkOptions& walk);
+
+// A run or an undo at work: `done` of `total` files.
+std::u16string progressStatus(int done, int total);
 
 // What an undo (or a redo) did, and what pressing "元に戻す" again does: "" when it renamed
 // nothing.

@@ -69,6 +69,68 @@ TEST(PreviewText, TheStatusLineCountsOrTellsWhyNothingWouldRun) {
     }
 }
 
+operations::Report withExcluded(operations::Report report, int excluded) {
+    report.result.excluded = excluded;
+    return report;
+}
+
+// Nobody need wonder where files went: what the options leave out, or add, follows the counts.
+TEST(PreviewText, TheStatusLineSaysHowTheOptionsNarrowTheRun) {
+    const WalkOptions folders{.targets = TargetKind::FilesAndFolders};
+    const WalkOptions onlyFolders{.targets = TargetKind::FoldersOnly, .depth = 1};
+    const WalkOptions filtered{.include = {u"*.jpg"}, .exclude = {u".git"}};
+    const struct {
+        operations::Report report;
+        RunTexts texts;
+        WalkOptions walk;
+        std::u16string status;
+    } cases[] = {
+        {counted(2, 1, 3), {u"s", u"r"}, {}, u"変換 2 件　エラー 1 件　対象外 3 件"},
+        {withExcluded(counted(2, 0, 3), 12),
+         {u"s", u"r"},
+         filtered,
+         u"変換 2 件　エラー 0 件　対象外 3 件　除外 12 件"},
+        // Filters that leave nothing out say nothing.
+        {counted(2, 0, 0), {u"s", u"r"}, filtered, u"変換 2 件　エラー 0 件　対象外 0 件"},
+        {counted(2, 0, 0),
+         {u"s", u"r"},
+         folders,
+         u"変換 2 件　エラー 0 件　対象外 0 件　フォルダーも対象"},
+        {withExcluded(counted(1, 0, 0), 3),
+         {u"s", u"r", 5},
+         onlyFolders,
+         u"変換候補 5：変換 1 件　エラー 0 件　対象外 0 件　除外 3 件　フォルダーだけ対象　"
+         u"サブフォルダーは対象外"},
+        {withExcluded(counted(0, 0, 0), 40),
+         {u"s", u"r"},
+         filtered,
+         u"対象のファイルが見つかりません（対象外 0 件）　除外 40 件"},
+        {tooMany(),
+         {u"s", u"r"},
+         folders,
+         u"処理できるファイル数を超えました（4999 件まで）　フォルダーも対象"},
+        // Texts that are no rule are the only thing to mend.
+        {refusedRule(u"\\0", u"X"),
+         {u"\\0", u"X"},
+         folders,
+         u"文字列フォーマットが不正です（検索する文字列「\\0」の位置が 0 です。位置は 1 "
+         u"から数えます）"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(previewStatus(test.report, test.texts, test.walk), test.status)
+            << toUtf8(test.status);
+    }
+}
+
+TEST(PreviewText, ARunThatKeepsTheDialogOpenSaysWhatItDidAndProgressCounts) {
+    operations::Report ran = withExcluded(counted(40, 0, 3), 12);
+    ran.result.command = RunResult::Command::Run;
+    EXPECT_EQ(ranStatus(ran, {}), u"変換しました 40 件　対象外 3 件　除外 12 件");
+    EXPECT_EQ(ranStatus(counted(1, 0, 0), {.targets = TargetKind::FilesAndFolders}),
+              u"変換しました 1 件　対象外 0 件　フォルダーも対象");
+    EXPECT_EQ(progressStatus(1234, 4999), u"変換中 1234 / 4999");
+}
+
 // A pattern that does not compile: the same reason and position as the command line gives.
 TEST(PreviewText, ABadPatternIsToldWithItsReasonAndPosition) {
     const operations::Report report = refusedRule(u"/a(b/", u"X");

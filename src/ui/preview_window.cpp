@@ -1,6 +1,7 @@
 #include "ui/preview_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <utility>
@@ -62,6 +63,7 @@ PreviewWindow::PreviewWindow(HWND owner, HFONT font, std::function<void()> close
     if (window_ != nullptr) {
         setWindowIcon(window_);
         createControls(font);
+        DragAcceptFiles(window_, TRUE);
     }
 }
 
@@ -179,6 +181,10 @@ LRESULT PreviewWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (GetActiveWindow() == window_ && IsWindowEnabled(owner_)) {
                 SetActiveWindow(owner_);
             }
+            return 0;
+        // Files dropped here are dropped on the dialog.
+        case WM_DROPFILES:
+            SendMessageW(owner_, WM_DROPFILES, wParam, lParam);
             return 0;
         case WM_CLOSE:
             hide();

@@ -18,3 +18,17 @@
 #define IDC_EDIT_CANDIDATE 1012
 #define IDC_REGISTER_CANDIDATE 1013
 #define IDC_DELETE_CANDIDATE 1014
+
+// The options dialog. Its texts are set from the table of words as it opens.
+#define IDD_OPTIONS 102
+
+#define IDC_TARGETS_GROUP 1101
+#define IDC_FILES_ONLY 1102
+#define IDC_FILES_AND_FOLDERS 1103
+#define IDC_FOLDERS_ONLY 1104
+#define IDC_SUBFOLDERS 1105
+#define IDC_INCLUDE_LABEL 1106
+#define IDC_INCLUDE 1107
+#define IDC_EXCLUDE_LABEL 1108
+#define IDC_EXCLUDE 1109
+#define IDC_KEEP_OPEN 1110

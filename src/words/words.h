@@ -86,6 +86,27 @@ enum class Word {
     RuleProblemStatus,  // {1}: the message, {2}: what is wrong
     UndoneStatus,       // {1}: how many (a FileCount)
     RedoneStatus,       // {1}: how many (a FileCount)
+    RanStatus,          // {1} renamed, {2} not a target (each a FileCount)
+    ProgressStatus,     // {1} done, {2} of how many
+    ExcludedNote,       // {1}: how many names the filters left out (a FileCount)
+    FoldersTooNote,
+    FoldersOnlyNote,
+    NoSubfoldersNote,
+    NotedStatus,  // {1}: a status, {2}: a note on it
+
+    // The dialog's options.
+    OptionsMenuItem,
+    OptionsTitle,
+    TargetsGroup,
+    FilesOnlyChoice,
+    FilesAndFoldersChoice,
+    FoldersOnlyChoice,
+    SubfoldersChoice,
+    IncludeLabel,
+    ExcludeLabel,
+    KeepOpenChoice,
+    OkButton,
+    CancelButton,
 
     // The command line's own sentences.
     NothingToUndo,
