@@ -14,9 +14,10 @@ namespace {
 template <typename WriteLines>
 void appendLines(std::string& out, WriteLines&& writeLines) {
     static const IniEncoding encoding = newIniEncoding();
-    thread_local std::u16string text;
-    text.clear();
-    writeLines([](std::u16string_view piece) { text += piece; });
+    // A local buffer, not a thread_local one: MinGW's thread-exit destructors of those crashed a
+    // preview thread that ended beside a run.
+    std::u16string text;
+    writeLines([&text](std::u16string_view piece) { text += piece; });
     appendEncoded(out, encoding, text);
 }
 

@@ -48,16 +48,25 @@ bool matchesFolded(std::u16string_view pattern, std::u16string_view name) {
 
 }  // namespace
 
+namespace {
+
+// Japanese input leaves ideographic spaces as easily as plain ones.
+bool isPatternBlank(char16_t unit) {
+    return unit == u' ' || unit == u'\t' || unit == u'\u3000';
+}
+
+}  // namespace
+
 std::vector<std::u16string> splitPatterns(std::u16string_view text) {
     std::vector<std::u16string> patterns;
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t end = std::min(text.find(u';', at), text.size());
         std::u16string_view pattern = text.substr(at, end - at);
-        while (!pattern.empty() && (pattern.front() == u' ' || pattern.front() == u'\t')) {
+        while (!pattern.empty() && isPatternBlank(pattern.front())) {
             pattern.remove_prefix(1);
         }
-        while (!pattern.empty() && (pattern.back() == u' ' || pattern.back() == u'\t')) {
+        while (!pattern.empty() && isPatternBlank(pattern.back())) {
             pattern.remove_suffix(1);
         }
         if (!pattern.empty()) {

@@ -8,7 +8,8 @@
 
 namespace yolt {
 
-// The patterns of a list parted by ";", each without the spaces around it; empty ones left out.
+// The patterns of a list parted by ";", each without the blanks around it (ideographic spaces too);
+// empty ones left out.
 std::vector<std::u16string> splitPatterns(std::u16string_view text);
 
 // Whether the whole `name` fits `pattern`.

@@ -1,5 +1,7 @@
 #include "settings/dialog_options.h"
 
+#include "batch/wildcard.h"
+
 #include <algorithm>
 
 #include "store/profile_store.h"
@@ -44,10 +46,6 @@ bool switchOf(const ProfileFile& file, std::u16string_view key, bool absent) {
     return stored.empty() ? absent : profileNumber(stored) != 0;
 }
 
-bool isBlank(char16_t unit) {
-    return unit == u' ' || unit == u'\t' || unit == u'\u3000';
-}
-
 }  // namespace
 
 DialogOptions loadDialogOptions(const std::u16string& settings) {
@@ -71,30 +69,11 @@ bool saveDialogOptions(const std::u16string& settings, const DialogOptions& opti
     return changeSection(settings, kSection, changes);
 }
 
-std::vector<std::u16string> patternList(std::u16string_view typed) {
-    std::vector<std::u16string> patterns;
-    while (!typed.empty()) {
-        const std::size_t end = std::min(typed.find(u';'), typed.size());
-        std::u16string_view pattern = typed.substr(0, end);
-        typed.remove_prefix(std::min(end + 1, typed.size()));
-        while (!pattern.empty() && isBlank(pattern.front())) {
-            pattern.remove_prefix(1);
-        }
-        while (!pattern.empty() && isBlank(pattern.back())) {
-            pattern.remove_suffix(1);
-        }
-        if (!pattern.empty()) {
-            patterns.emplace_back(pattern);
-        }
-    }
-    return patterns;
-}
-
 WalkOptions walkOptions(const DialogOptions& options) {
     return {.targets = options.targets,
             .depth = options.subfolders ? std::nullopt : std::optional<int>(1),
-            .include = patternList(options.include),
-            .exclude = patternList(options.exclude)};
+            .include = splitPatterns(options.include),
+            .exclude = splitPatterns(options.exclude)};
 }
 
 }  // namespace yolt

@@ -28,10 +28,6 @@ DialogOptions loadDialogOptions(const std::u16string& settings);
 // All of them in one write of the file. False when it could not be written.
 [[nodiscard]] bool saveDialogOptions(const std::u16string& settings, const DialogOptions& options);
 
-// The patterns of a list typed as Windows' file dialogs write them: split at ";", the blanks around
-// each dropped, empty ones left out.
-std::vector<std::u16string> patternList(std::u16string_view typed);
-
 // The walk a run with these options makes.
 WalkOptions walkOptions(const DialogOptions& options);
 

@@ -107,7 +107,11 @@ TEST_F(DialogOptionsTest, PatternListsAreSplitAtSemicolons) {
         {u"a b;\u3000c?\u3000", {u"a b", u"c?"}},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(patternList(test.typed), test.patterns) << toUtf8(test.typed);
+        const DialogOptions options{.include = std::u16string(test.typed),
+                                    .exclude = std::u16string(test.typed)};
+        const WalkOptions walk = walkOptions(options);
+        EXPECT_EQ(walk.include, test.patterns) << toUtf8(test.typed);
+        EXPECT_EQ(walk.exclude, test.patterns) << toUtf8(test.typed);
     }
 }
 

@@ -120,8 +120,9 @@ void PreviewPlanner::work() {
 // overtaken by a change of the files is begun again for the same request, unless a newer one came.
 bool PreviewPlanner::list(Job& job) {
     const std::unique_ptr<Disk> disk = disk_();
-    DiskSnapshot taken = DiskSnapshot::take(job.paths, files_, *disk, kFirstRefusedFileCount,
-                                            [this] { return closing_ || relist_; });
+    DiskSnapshot taken = DiskSnapshot::take(
+        job.paths, files_, *disk, kFirstRefusedFileCount, [this] { return closing_ || relist_; },
+        job.walk);
     if (taken.stopped()) {
         const std::lock_guard lock(mutex_);
         if (!job_ && !closing_) {
