@@ -384,7 +384,7 @@ TEST_F(Faults, ARunKilledAsItMovesTheLogIntoTheHistoryLosesNoRun) {
         const std::size_t kept = jsonLines(yolt({u"--json", u"--history"}).out).size();
         ChildProcess run = start(withBase({u"X", u"Y", folder.path(u"d")}));
         if (round % 2 == 0) {
-            appears(u"yolt.new.ini");  // kill it around its first rename
+            appears(u"yolt.lock");  // kill it in the middle of its work
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         run.send(Signal::Kill);
@@ -436,7 +436,8 @@ TEST_F(Faults, AnUndoBackAcrossRunsKilledAtAnyMomentIsFinishedByTheNextOne) {
             EXPECT_EQ(history[i]["state"], "undone");
             EXPECT_EQ(history[i]["cut_short"], false);
         }
-        EXPECT_EQ(yolt({u"--redo-to", u"1"}).status, 0);
+        const ProgramRun redo = yolt({u"--redo-to", u"3"});
+        EXPECT_EQ(redo.status, 0) << redo.err << yolt({u"--history"}).out;
         std::vector<std::u16string> last;
         for (int i = 0; i < kFiles; ++i) {
             last.push_back(nameIn(3, i));

@@ -88,19 +88,9 @@ Report goTo(const GoBackRequest& request, Disk& disk, bool back) {
     [[maybe_unused]] const bool removed = deleteFile(request.files.errorLog);  // often none
     ErrorLog errors(request.files.errorLog);
     bool anything = false;
-    // Back: runs 1…number. Forward: from the earliest of the runs undone just before run
-    // `number` on to it, so that the files stand as it left them.
-    int first = 0;
-    int last = request.number - 1;
-    if (!back) {
-        first = last;
-        while (last + 1 < static_cast<int>(runs.size()) &&
-               runs[static_cast<std::size_t>(last) + 1].undone) {
-            ++last;
-        }
-    }
-    for (int i = first; i <= last; ++i) {
-        const PastRun& run = runs[static_cast<std::size_t>(back ? i : last - (i - first))];
+    const int last = request.number - 1;
+    for (int i = 0; i <= last; ++i) {
+        const PastRun& run = runs[static_cast<std::size_t>(back ? i : last - i)];
         if (run.status == RenameLog::Status::Unreadable ||
             run.status == RenameLog::Status::Damaged) {
             result.refusal = run.status == RenameLog::Status::Damaged ? Refusal::LogDamaged

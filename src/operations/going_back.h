@@ -27,8 +27,8 @@ struct GoBackRequest {
 Report undoTo(const GoBackRequest& request);
 Report undoTo(const GoBackRequest& request, Disk& disk);
 
-// The other way: redoes run `number`, and before it the runs undone just before it, the earliest
-// first, so that the files stand as run `number` left them; runs that stand done are passed over.
+// The other way: redoes runs number…1 that stand undone, the earliest first; runs that stand
+// done are passed over. So undoTo(n) and then redoTo(n) leave the files as they were.
 Report redoTo(const GoBackRequest& request);
 Report redoTo(const GoBackRequest& request, Disk& disk);
 

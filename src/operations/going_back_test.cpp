@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "batch/killed_run.h"
 #include "batch/log_file.h"
 #include "batch/real_disk.h"
 #include "operations/renaming.h"
+#include "store/profile_store.h"
 #include "testing/temp_folder.h"
 
 namespace yolt::operations {
@@ -83,15 +86,19 @@ TEST_F(GoingBack, ThreeRunsUndoneBackToTheFirstGiveEveryFirstNameAndRedoTakesThe
     // Nothing more to undo there.
     EXPECT_EQ(undoTo({.files = files, .number = 3}).ending, Ending::Nothing);
 
-    // Redo up to run 2: runs 3 and 2, the earliest first.
-    const Report forward = redoTo({.files = files, .number = 2});
+    // The other way: runs 3, 2 and 1, the earliest first.
+    const Report forward = redoTo({.files = files, .number = 3});
     EXPECT_EQ(forward.ending, Ending::Success);
+    EXPECT_EQ(forward.result.renamed, 6);
     EXPECT_EQ(forward.result.direction, UndoDirection::Redo);
-    EXPECT_EQ(userFiles(), names(u"Y"));
-    EXPECT_EQ(undoneStates(), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(redoTo({.files = files, .number = 1}).result.renamed, 2);
     EXPECT_EQ(userFiles(), names(u"Z"));
     EXPECT_EQ(undoneStates(), (std::vector<bool>{false, false, false}));
+    // Back to run 2, and forward again from there.
+    EXPECT_EQ(undoTo({.files = files, .number = 2}).result.renamed, 4);
+    EXPECT_EQ(userFiles(), names(u"X"));
+    EXPECT_EQ(undoneStates(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(redoTo({.files = files, .number = 2}).result.renamed, 4);
+    EXPECT_EQ(userFiles(), names(u"Z"));
 }
 
 TEST_F(GoingBack, APlainUndoTogglesTheLastRunAndAddsNoRun) {
@@ -220,6 +227,25 @@ TEST_F(GoingBack, TheHistoryKeepsTheLastHundredRunsAndDropsTheOldestFirst) {
     EXPECT_EQ(runs[2].description->search, u"old99");
     EXPECT_EQ(runs.back().description->search, u"old2");  // old1 went
     EXPECT_FALSE(folder.exists(u"yolt.history/1.ini"));
+}
+
+// The history's files are the program's own: a run over them renames none, and says why.
+TEST_F(GoingBack, ARunOverTheHistoryFolderRenamesNoneOfItsLogs) {
+    threeRuns();
+    const std::vector<std::u16string> before = folder.files();
+    const Report report = run({.search = u".ini",
+                               .replace = u".txt",
+                               .paths = {folder.path(u"yolt.history")},
+                               .files = files});
+    EXPECT_EQ(report.result.renamed, 0);
+    ASSERT_EQ(report.result.failed, 2);
+    for (const FileOutcome& outcome : report.result.outcomes) {
+        EXPECT_EQ(outcome.failure, Failure::OwnFile);
+    }
+    std::vector<std::u16string> after = folder.files();
+    std::erase(after, u"yolt.err.ini");  // which says why
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(pastRuns(files).size(), 3u);
 }
 
 // What a run killed around the move of the previous log into the history leaves is settled by
