@@ -165,9 +165,10 @@ int main(int argc, char** argv) {
     std::printf("bare rename loop           %8.1f ms\n", bareTime * 1e3);
     std::printf("runRename                  %8.1f ms   ratio %.2f (target: at most 1.30)\n",
                 runTime * 1e3, runTime / bareTime);
-    std::printf("runRename with no log      %8.1f ms   replacing one costs %+.2f ms; one rename "
-                "%.3f ms\n",
-                freshTime * 1e3, (runTime - freshTime) * 1e3, bareTime * 1e3 / kFiles);
+    std::printf(
+        "runRename with no log      %8.1f ms   replacing one costs %+.2f ms; one rename "
+        "%.3f ms\n",
+        freshTime * 1e3, (runTime - freshTime) * 1e3, bareTime * 1e3 / kFiles);
     std::printf("into the history           %8.3f ms   %.1f renames' worth (a full history)\n",
                 historyTime * 1e3, historyTime / (bareTime / kFiles));
     std::printf("undoLast                   %8.1f ms   ratio %.2f (target: at most 1.30)\n",

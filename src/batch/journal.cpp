@@ -58,8 +58,9 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
         written = add(bytes);
     } else {
         run_.replaces = nextHistoryEntry(files_);
-        log_ = writeFails() ? std::nullopt
-                            : LogFile::replace(files_.pendingLog, LogFile::runSection(run_) + bytes);
+        log_ = writeFails()
+                   ? std::nullopt
+                   : LogFile::replace(files_.pendingLog, LogFile::runSection(run_) + bytes);
         written = log_.has_value();
         if (written) {
             keptSize_ = log_->size() - bytes.size();

@@ -88,7 +88,7 @@ class RunJournal {
 
     const ProgramFiles& files_;
     std::function<bool()> writeFails_;
-    RunDescription run_;  // its `replaces` set once the log is begun
+    RunDescription run_;          // its `replaces` set once the log is begun
     std::optional<LogFile> log_;  // the pending log until a rename stands
     std::deque<Waiting> waiting_;
     std::string lines_;  // of the waiting records, and of some that are not waiting any more

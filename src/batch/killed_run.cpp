@@ -62,7 +62,8 @@ bool addCount(const ProgramFiles& files, int count) {
 
 // The file is under `temporary`, the new name of record `kept - 1`, the last rename made: it goes
 // to the first of `names` it can take, each written ahead in the log.
-void leaveTemporary(const ProgramFiles& files, Disk& disk, const RenameLog& log, std::size_t kept, const std::u16string& temporary,
+void leaveTemporary(const ProgramFiles& files, Disk& disk, const RenameLog& log, std::size_t kept,
+                    const std::u16string& temporary,
                     std::initializer_list<const std::u16string*> names) {
     for (const std::u16string* name : names) {
         const RenameRecord next{temporary, *name};
@@ -178,8 +179,7 @@ void settleUnfinishedLog(const ProgramFiles& files, Disk& disk) {
             return;
         }
         if (disk.nameStands(temporary)) {
-            leaveTemporary(files, disk, log, file->first + 1, temporary,
-                           {&newPath, &oldPath});
+            leaveTemporary(files, disk, log, file->first + 1, temporary, {&newPath, &oldPath});
             return;
         }
         if (disk.nameStands(oldPath)) {

@@ -1,7 +1,8 @@
 // The program's own files (its INI files, its lock, and the scratch files it writes beside them,
 // all named after its base path, and every file in its history of runs): a run never renames
-// them, nor renames anything onto them, and an undo refuses a log record that names one. A user's file is never one of them, whatever it
-// looks like, unless it has one of their names in their folder.
+// them, nor renames anything onto them, and an undo refuses a log record that names one. A user's
+// file is never one of them, whatever it looks like, unless it has one of their names in their
+// folder.
 #pragma once
 
 #include <optional>

@@ -76,8 +76,9 @@ RunResult runRename(const RunRequest& request, Disk& disk) {
     // A file a killed run left half renamed would otherwise be renamed like any other, and its
     // undo lost.
     settleUnfinishedLog(files, disk);
-    JournalLog log(files, request.logWriteFails,
-                   {.time = currentRunTime(), .search = request.search, .replace = request.replace});
+    JournalLog log(
+        files, request.logWriteFails,
+        {.time = currentRunTime(), .search = request.search, .replace = request.replace});
     run(request, *rule, disk, log, result);
     return result;
 }

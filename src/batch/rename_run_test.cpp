@@ -71,9 +71,10 @@ TEST_F(RenameRun, RenamesEveryTargetAndLogsEachRenameAsItHappened) {
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/X1.txt", u"files/X2.txt",
                                                            u"files/zzz.txt", u"yolt.log.ini"}));
     EXPECT_EQ(folder.read(u"files/X1.txt"), "1");
-    const std::u16string expected =
-        runSection(u"abc", u"X", 1) + u"[0]\r\nold=" + a + u"\r\nnew=" + folder.path(u"files/X1.txt") + u"\r\n[1]\r\nold=" + b +
-        u"\r\nnew=" + folder.path(u"files/X2.txt") + u"\r\n[n]\r\nn=2\r\ndirection=forward\r\n";
+    const std::u16string expected = runSection(u"abc", u"X", 1) + u"[0]\r\nold=" + a + u"\r\nnew=" +
+                                    folder.path(u"files/X1.txt") + u"\r\n[1]\r\nold=" + b +
+                                    u"\r\nnew=" + folder.path(u"files/X2.txt") +
+                                    u"\r\n[n]\r\nn=2\r\ndirection=forward\r\n";
     EXPECT_EQ(folder.read(u"yolt.log.ini"), fileBytes(expected));
 }
 
@@ -85,9 +86,8 @@ TEST_F(RenameRun, EachRunsLogHoldsOnlyItsOwnRecords) {
     const auto b = folder.write(u"files/def.txt");
     EXPECT_EQ(run(u"def", u"Y", {b}).renamed, 1);
     EXPECT_EQ(folder.read(u"yolt.log.ini"),
-              fileBytes(runSection(u"def", u"Y", 1) + u"[0]\r\nold=" + b +
-                        u"\r\nnew=" + folder.path(u"files/Y.txt") +
-                        u"\r\n[n]\r\nn=1\r\ndirection=forward\r\n"));
+              fileBytes(runSection(u"def", u"Y", 1) + u"[0]\r\nold=" + b + u"\r\nnew=" +
+                        folder.path(u"files/Y.txt") + u"\r\n[n]\r\nn=1\r\ndirection=forward\r\n"));
 }
 
 TEST_F(RenameRun, TwoNamesToOneRenamesTheFirstAndLogsTheSecondAsAnError) {

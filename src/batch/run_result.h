@@ -77,7 +77,7 @@ struct RunResult {
     bool interrupted = false;  // stopped on request after the file in hand
     LogTrouble trouble = LogTrouble::None;
     UndoDirection direction = UndoDirection::Unknown;  // undo only
-    int runsKept = 0;  // NoSuchRun: how many runs the history holds
+    int runsKept = 0;                                  // NoSuchRun: how many runs the history holds
 };
 
 }  // namespace yolt

@@ -285,7 +285,8 @@ TEST_F(Faults, TwoRunsAtOnceLeaveOneUndoThatPutsEverythingBack) {
 // there was.
 std::uint64_t logSize(const TempFolder& folder, const std::vector<std::u16string>& order) {
     std::uint64_t size =
-        std::string("[run]\r\ntime=2026-12-17 10:53:00\r\nsearch=abc\r\nreplace=X\r\nreplaces=1\r\n")
+        std::string(
+            "[run]\r\ntime=2026-12-17 10:53:00\r\nsearch=abc\r\nreplace=X\r\nreplaces=1\r\n")
             .size();
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::string from = toUtf8(folder.path(order[i]));
@@ -391,8 +392,7 @@ TEST_F(Faults, ARunKilledAsItMovesTheLogIntoTheHistoryLosesNoRun) {
         run.wait();
         expectEachFileUnderANameARunGave(files(), 2);
 
-        const std::vector<nlohmann::json> history =
-            jsonLines(yolt({u"--json", u"--history"}).out);
+        const std::vector<nlohmann::json> history = jsonLines(yolt({u"--json", u"--history"}).out);
         const bool changed = files() != std::vector<std::u16string>(names(renamed));
         // The killed run is one more run when it changed something, and no run otherwise.
         ASSERT_EQ(history.size(), kept + (changed ? 1 : 0));
@@ -415,8 +415,13 @@ TEST_F(Faults, AnUndoBackAcrossRunsKilledAtAnyMomentIsFinishedByTheNextOne) {
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         for (int run = 0; run < 3; ++run) {
-            ASSERT_EQ(yolt({run == 0 ? u"abc" : run == 1 ? u"X" : u"Y",
-                            run == 0 ? u"X" : run == 1 ? u"Y" : u"Z", folder.path(u"d")})
+            ASSERT_EQ(yolt({run == 0   ? u"abc"
+                            : run == 1 ? u"X"
+                                       : u"Y",
+                            run == 0   ? u"X"
+                            : run == 1 ? u"Y"
+                                       : u"Z",
+                            folder.path(u"d")})
                           .status,
                       0);
         }
@@ -429,8 +434,7 @@ TEST_F(Faults, AnUndoBackAcrossRunsKilledAtAnyMomentIsFinishedByTheNextOne) {
         const ProgramRun finish = yolt({u"--json", u"--undo-to", u"3"});
         EXPECT_TRUE(finish.status == 0 || finish.status == 3) << finish.err;
         expectEveryFileAsMade();
-        const std::vector<nlohmann::json> history =
-            jsonLines(yolt({u"--json", u"--history"}).out);
+        const std::vector<nlohmann::json> history = jsonLines(yolt({u"--json", u"--history"}).out);
         ASSERT_GE(history.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(history[i]["state"], "undone");

@@ -264,9 +264,8 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
     undoFlag->excludes(candidateOption)->excludes(listFlag)->excludes(dryRunFlag);
     listFlag->excludes(candidateOption)->excludes(dryRunFlag);
     for (CLI::Option* option : {historyFlag, undoToOption, redoToOption}) {
-        for (CLI::Option* other :
-             {undoFlag, listFlag, candidateOption, dryRunFlag, historyFlag, undoToOption,
-              redoToOption}) {
+        for (CLI::Option* other : {undoFlag, listFlag, candidateOption, dryRunFlag, historyFlag,
+                                   undoToOption, redoToOption}) {
             if (other != option) {
                 option->excludes(other);
             }

@@ -150,7 +150,7 @@ TEST_F(GoingBack, AFileRenamedSinceFailsAloneAndTheOthersGoBack) {
         }
     }
     EXPECT_EQ(userFiles(), (std::vector<std::u16string>{u"files/abc2.txt", u"files/mine.txt",
-                                                         u"files/other.txt"}));
+                                                        u"files/other.txt"}));
 }
 
 // A rename log of an older version, alone and without what its run was, is run 1.
@@ -267,10 +267,10 @@ TEST_F(GoingBack, ARunKilledAroundTheMoveIntoTheHistoryIsSettledWithNoRunLostOrD
         TempFolder place;
         place.write(u"files/abc1.txt");
         const ProgramFiles own = deriveProgramFiles(place.path(u"yolt.exe"));
-        ASSERT_EQ(run({.search = u"abc", .replace = u"X", .paths = {place.path(u"files")},
-                       .files = own})
-                      .result.renamed,
-                  1);
+        ASSERT_EQ(
+            run({.search = u"abc", .replace = u"X", .paths = {place.path(u"files")}, .files = own})
+                .result.renamed,
+            1);
         const std::string previous = place.read(u"yolt.log.ini");
         // The killed run's log, as it wrote it before its first rename: X1 → Y1.
         const std::u16string x = place.path(u"files/X1.txt");

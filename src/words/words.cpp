@@ -252,8 +252,10 @@ constexpr WordText kWords[] = {
     {Word::FormList, "show candidates and history", "変換候補と履歴を見る"},
 
     // The history of runs.
-    {Word::NoHistory, "cannot keep the rename log in the history of runs {1}: {2}; nothing was "
-     "renamed", "変換の履歴 {1} に記録を残せません（{2}）。何も変えていません"},
+    {Word::NoHistory,
+     "cannot keep the rename log in the history of runs {1}: {2}; nothing was "
+     "renamed",
+     "変換の履歴 {1} に記録を残せません（{2}）。何も変えていません"},
     {Word::NoSuchRun, "there is no such run: the history holds {1}",
      "その変換はありません。履歴にあるのは {1} 件です"},
     {Word::RunNumberRange, "{1} takes the number of a run of --history (1 is the last)",

@@ -151,17 +151,17 @@ enum class Word {
     FormList,
 
     // The history of runs: the command line's and the dialog's.
-    NoHistory,         // {1}: the history's file or folder, {2}: why
-    NoSuchRun,         // {1}: how many runs the history holds
-    RunNumberRange,    // {1}: the option
+    NoHistory,       // {1}: the history's file or folder, {2}: why
+    NoSuchRun,       // {1}: how many runs the history holds
+    RunNumberRange,  // {1}: the option
     NoRuns,
     RunDone,
     RunUndone,
     RunCutShort,
     RunDamaged,
-    RunUnreadable,     // {1}: why
+    RunUnreadable,  // {1}: why
     UnknownRunTime,
-    FileCountCell,     // {1}: how many files
+    FileCountCell,  // {1}: how many files
     HelpHistory,
     HelpUndoTo,
     HelpRedoTo,
@@ -179,8 +179,8 @@ enum class Word {
     UndoToButton,
     RedoToButton,
     CloseButton,
-    UndoneToStatus,    // {1}: how many files (a FileCount), {2}: the run's number
-    RedoneToStatus,    // the same
+    UndoneToStatus,  // {1}: how many files (a FileCount), {2}: the run's number
+    RedoneToStatus,  // the same
 
     End  // not a word: the number of them
 };
