@@ -1,9 +1,11 @@
 #include "ui/main_dialog.h"
 
+#include "platform/wide.h"
 #include "ui/callback_guard.h"
 #include "ui/candidate_key_hook.h"
 #include "ui/controls.h"
 #include "ui/dialog_actions.h"
+#include "ui/dialog_text.h"
 #include "ui/preview_text.h"
 #include "ui/resource.h"
 #include "ui/run_texts.h"
@@ -19,6 +21,15 @@ DialogSession& sessionOf(HWND dialog) {
 LivePreview* previewOf(HWND dialog) {
     auto* session = reinterpret_cast<DialogSession*>(GetWindowLongPtrW(dialog, DWLP_USER));
     return session == nullptr ? nullptr : session->preview.get();
+}
+
+// "変換の履歴…" in the system menu, there whether or not the dialog has files to rename.
+constexpr UINT kHistoryMenuItem = 0x0120;
+
+void addHistoryMenuItem(HWND dialog) {
+    const HMENU menu = GetSystemMenu(dialog, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kHistoryMenuItem, wide(dialogText(Word::HistoryMenuItem)));
 }
 
 void textsChanged(HWND dialog) {
@@ -136,6 +147,7 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                 setWindowIcon(dialog);
                 centre(dialog);
                 openPreview(dialog, sessionOf(dialog));
+                addHistoryMenuItem(dialog);
                 return 0;
             case WM_COMMAND:
                 return command(dialog, LOWORD(wParam), HIWORD(wParam)) ? 1 : 0;
@@ -159,6 +171,13 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                 }
                 return 0;
             case WM_SYSCOMMAND: {
+                if ((wParam & 0xFFF0) == kHistoryMenuItem) {
+                    if (std::optional<std::u16string> note =
+                            historyCommand(dialog, sessionOf(dialog))) {
+                        filesChanged(dialog, std::move(*note));
+                    }
+                    return 1;
+                }
                 LivePreview* preview = previewOf(dialog);
                 return preview != nullptr && preview->systemCommand(wParam) ? 1 : 0;
             }

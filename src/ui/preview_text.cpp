@@ -161,6 +161,16 @@ std::u16string undoStatus(const operations::Report& report) {
     return dialogText(said, {count(result.renamed)});
 }
 
+std::u16string historyStatus(const operations::Report& report, int number) {
+    const RunResult& result = report.result;
+    if (result.renamed == 0) {
+        return u"";
+    }
+    const Word said =
+        result.direction == UndoDirection::Redo ? Word::RedoneToStatus : Word::UndoneToStatus;
+    return dialogText(said, {count(result.renamed), std::to_string(number)});
+}
+
 std::u16string internalErrorStatus() {
     return toUtf16(withoutFinalSpace(Word::InternalErrorMessage));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #define IDD_MAIN 101
+#define IDD_HISTORY 102
 
 #define IDC_CANDIDATE_GROUP 1001
 #define IDC_CANDIDATES 1002
@@ -18,3 +19,8 @@
 #define IDC_EDIT_CANDIDATE 1012
 #define IDC_REGISTER_CANDIDATE 1013
 #define IDC_DELETE_CANDIDATE 1014
+
+// The window of the history of runs.
+#define IDC_RUNS 1101
+#define IDC_UNDO_TO 1102
+#define IDC_REDO_TO 1103
