@@ -44,7 +44,7 @@ std::vector<std::u16string> cells(const PastRun& run) {
 
 void fill(HWND list, const std::vector<PastRun>& runs) {
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
-    const Word columns[] = {Word::NumberColumn, Word::TimeColumn,  Word::SearchColumn,
+    const Word columns[] = {Word::NumberColumn,  Word::TimeColumn,  Word::SearchColumn,
                             Word::ReplaceColumn, Word::CountColumn, Word::StateColumn};
     const int widths[] = {40, 130, 110, 110, 60, 110};
     for (int column = 0; column < 6; ++column) {
