@@ -12,6 +12,9 @@
 
 namespace yolt {
 
+// Its item in the dialog's system menu: a multiple of 16, below the system's own.
+inline constexpr UINT kHistoryMenuItem = 0x0120;
+
 struct HistoryChoice {
     int number = 0;    // of the run chosen, 1 the last
     bool back = true;  // undo runs 1…number; false: redo runs number…1

@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/dialog_actions.h"
 #include "ui/dialog_text.h"
+#include "ui/history_dialog.h"
 #include "ui/preview_text.h"
 #include "ui/resource.h"
 #include "ui/run_texts.h"
@@ -24,8 +25,6 @@ LivePreview* previewOf(HWND dialog) {
 }
 
 // "変換の履歴…" in the system menu, there whether or not the dialog has files to rename.
-constexpr UINT kHistoryMenuItem = 0x0120;
-
 void addHistoryMenuItem(HWND dialog) {
     const HMENU menu = GetSystemMenu(dialog, FALSE);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
