@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "batch/run_history.h"
 #include "platform/files.h"
 
 namespace yolt {
@@ -56,7 +57,10 @@ bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     if (log_) {
         written = add(bytes);
     } else {
-        log_ = writeFails() ? std::nullopt : LogFile::replace(files_.pendingLog, bytes);
+        run_.replaces = nextHistoryEntry(files_);
+        log_ = writeFails()
+                   ? std::nullopt
+                   : LogFile::replace(files_.pendingLog, LogFile::runSection(run_) + bytes);
         written = log_.has_value();
         if (written) {
             keptSize_ = log_->size() - bytes.size();
@@ -97,13 +101,23 @@ bool RunJournal::writeNext(const PlannedRename& rename) {
 // The run's log, whose first rename stands, takes the previous run's place. It is closed for the
 // swap and opened again, which every system allows.
 bool RunJournal::takePlace() {
-    // The scratch file of an undo of the previous log means nothing for this one.
-    [[maybe_unused]] const bool gone = deleteFile(files_.undoScratch);  // usually absent
     log_.reset();
-    if (writeFails() || !replaceFile(files_.pendingLog, files_.renameLog)) {
+    if (writeFails()) {
+        return false;
+    }
+    if (fileExists(files_.renameLog)) {
+        if (!moveIntoHistory(files_, *run_.replaces)) {
+            return false;
+        }
+    } else {
+        // The scratch file of an undo of a log that is gone means nothing for this one.
+        [[maybe_unused]] const bool gone = deleteFile(files_.undoScratch);  // usually absent
+    }
+    if (!replaceFile(files_.pendingLog, files_.renameLog)) {
         return false;
     }
     placed_ = true;
+    dropOldRuns(files_);
     log_ = LogFile::open(files_.renameLog);
     return log_ && log_->size() >= keptSize_;
 }

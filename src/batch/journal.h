@@ -8,8 +8,9 @@
 //
 // A run's log is written beside the previous run's (ProgramFiles::pendingLog) and takes its place
 // once a rename stands (a file is under a new name): until then, the previous run is the last
-// change made, and its log stays what the undo reads. A run killed in between is settled by the
-// next run or undo (killed_run.h).
+// change made, and its log stays what the undo reads. The previous log then goes into the history
+// of runs (run_history.h), by one rename just before the swap; the run's log names the entry it
+// takes, so that a run killed in between is settled by the next run or undo (killed_run.h).
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,10 @@ class RunJournal {
 
     // `writeFails`, for tests, is asked before each write to the log (adding, cutting, swapping):
     // true makes it fail as on a full disk.
-    explicit RunJournal(const ProgramFiles& files, std::function<bool()> writeFails = {})
-        : files_(files), writeFails_(std::move(writeFails)) {}
+    // `run` is written at the head of the log.
+    explicit RunJournal(const ProgramFiles& files, std::function<bool()> writeFails = {},
+                        RunDescription run = {})
+        : files_(files), writeFails_(std::move(writeFails)), run_(std::move(run)) {}
 
     // Writes the records of the renames about to be made, in the order they will be made.
     [[nodiscard]] bool writeAhead(std::span<const PlannedRename> renames);
@@ -85,6 +88,7 @@ class RunJournal {
 
     const ProgramFiles& files_;
     std::function<bool()> writeFails_;
+    RunDescription run_;          // its `replaces` set once the log is begun
     std::optional<LogFile> log_;  // the pending log until a rename stands
     std::deque<Waiting> waiting_;
     std::string lines_;  // of the waiting records, and of some that are not waiting any more

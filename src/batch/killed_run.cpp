@@ -6,6 +6,7 @@
 #include "batch/case_steps.h"
 #include "batch/log_file.h"
 #include "batch/rename_log.h"
+#include "batch/run_history.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
 
@@ -40,9 +41,10 @@ bool begun(Disk& disk, std::span<const RenameRecord> records) {
 
 // In place of the rename log: its records [0, kept), then `next` when given, without a count.
 // False when it could not be written.
-bool rewriteLog(const ProgramFiles& files, const std::vector<RenameRecord>& records,
-                std::size_t kept, const RenameRecord* next) {
-    std::string bytes;
+bool rewriteLog(const ProgramFiles& files, const RenameLog& log, std::size_t kept,
+                const RenameRecord* next) {
+    const std::vector<RenameRecord>& records = log.records;
+    std::string bytes = log.run ? LogFile::runSection(*log.run) : std::string();
     int index = 0;
     for (std::size_t i = 0; i < kept; ++i, ++index) {
         LogFile::appendRecord(bytes, index, records[i].oldPath, records[i].newPath);
@@ -50,8 +52,7 @@ bool rewriteLog(const ProgramFiles& files, const std::vector<RenameRecord>& reco
     if (next != nullptr) {
         LogFile::appendRecord(bytes, index, next->oldPath, next->newPath);
     }
-    std::optional<LogFile> log = LogFile::replace(files.renameLog, bytes);
-    return log.has_value();
+    return LogFile::replace(files.renameLog, bytes).has_value();
 }
 
 bool addCount(const ProgramFiles& files, int count) {
@@ -61,12 +62,12 @@ bool addCount(const ProgramFiles& files, int count) {
 
 // The file is under `temporary`, the new name of record `kept - 1`, the last rename made: it goes
 // to the first of `names` it can take, each written ahead in the log.
-void leaveTemporary(const ProgramFiles& files, Disk& disk, const std::vector<RenameRecord>& records,
-                    std::size_t kept, const std::u16string& temporary,
+void leaveTemporary(const ProgramFiles& files, Disk& disk, const RenameLog& log, std::size_t kept,
+                    const std::u16string& temporary,
                     std::initializer_list<const std::u16string*> names) {
     for (const std::u16string* name : names) {
         const RenameRecord next{temporary, *name};
-        if (!rewriteLog(files, records, kept, &next)) {
+        if (!rewriteLog(files, log, kept, &next)) {
             return;  // as it was: the undo still puts it back
         }
         if (disk.rename(temporary, *name).failure == Failure::None) {
@@ -75,7 +76,7 @@ void leaveTemporary(const ProgramFiles& files, Disk& disk, const std::vector<Ren
         }
     }
     // Where it is, which the log says: the undo puts it back.
-    if (rewriteLog(files, records, kept, nullptr)) {
+    if (rewriteLog(files, log, kept, nullptr)) {
         static_cast<void>(addCount(files, static_cast<int>(kept)));
     }
 }
@@ -97,12 +98,35 @@ std::optional<FileProblem> settlePendingLog(const ProgramFiles& files, Disk& dis
         const std::span<const RenameRecord> records(pending.records.data(), first.count);
         made = !cutShort(records) && begun(disk, records);
     }
+    // The entry of the history the replaced log takes, named when the run began.
+    const int entry = pending.run && pending.run->replaces ? *pending.run->replaces : 0;
     if (made) {
-        [[maybe_unused]] const bool gone = deleteFile(files.undoScratch);  // usually absent
+        // The run was killed before the previous log went into the history, or as it went.
+        if (fileExists(files.renameLog)) {
+            const int into = entry > 0 && !fileExists(historyLog(files, entry))
+                                 ? entry
+                                 : nextHistoryEntry(files);
+            if (std::optional<FileProblem> problem = prepareHistory(files)) {
+                return problem;
+            }
+            if (!moveIntoHistory(files, into)) {
+                return FileProblem{historyLog(files, into), lastSystemError()};
+            }
+        } else {
+            [[maybe_unused]] const bool gone = deleteFile(files.undoScratch);  // usually absent
+        }
         if (!replaceFile(files.pendingLog, files.renameLog)) {
             return FileProblem{files.renameLog, lastSystemError()};
         }
-    } else if (!deleteFile(files.pendingLog)) {
+        dropOldRuns(files);
+        return std::nullopt;
+    }
+    // Nothing the run did stands: a log it moved into the history comes back first, while the
+    // run's log still says which it was.
+    if (entry > 0) {
+        moveOutOfHistory(files, entry);
+    }
+    if (!deleteFile(files.pendingLog)) {
         return FileProblem{files.pendingLog, lastSystemError()};
     }
     return std::nullopt;
@@ -138,7 +162,7 @@ void settleUnfinishedLog(const ProgramFiles& files, Disk& disk) {
             // The first step of a case change, whose second was never written.
             if (folderPart(oldPath) == folderPart(newPath) &&
                 isTemporaryName(namePart(newPath), namePart(oldPath)) && disk.nameStands(newPath)) {
-                leaveTemporary(files, disk, log.records, file->first + 1, newPath, {&oldPath});
+                leaveTemporary(files, disk, log, file->first + 1, newPath, {&oldPath});
             }
             return;
         }
@@ -155,8 +179,7 @@ void settleUnfinishedLog(const ProgramFiles& files, Disk& disk) {
             return;
         }
         if (disk.nameStands(temporary)) {
-            leaveTemporary(files, disk, log.records, file->first + 1, temporary,
-                           {&newPath, &oldPath});
+            leaveTemporary(files, disk, log, file->first + 1, temporary, {&newPath, &oldPath});
             return;
         }
         if (disk.nameStands(oldPath)) {

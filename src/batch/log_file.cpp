@@ -1,6 +1,7 @@
 #include "batch/log_file.h"
 
 #include <iterator>
+#include <vector>
 
 #include "store/ini_encoding.h"
 #include "store/profile_store.h"
@@ -60,6 +61,30 @@ std::string LogFile::countSection(int count, LogDirection direction) {
     const ProfileEntry entries[] = {{kCountName, value}, {kDirectionKey, directionName(direction)}};
     std::string bytes;
     appendHeader(bytes, kCountName);
+    appendEntries(bytes, entries);
+    return bytes;
+}
+
+std::string LogFile::runSection(const RunDescription& run) {
+    // A line break would end the value: the text is only shown, so it is shown without.
+    const auto oneLine = [](std::u16string text) {
+        for (char16_t& c : text) {
+            if (c == u'\n' || c == u'\r') {
+                c = u'\uFFFD';
+            }
+        }
+        return text;
+    };
+    const std::u16string search = oneLine(run.search);
+    const std::u16string replace = oneLine(run.replace);
+    const std::u16string replaces = run.replaces ? decimalName(*run.replaces) : std::u16string();
+    std::vector<ProfileEntry> entries{
+        {kTimeKey, run.time}, {kSearchKey, search}, {kReplaceKey, replace}};
+    if (run.replaces) {
+        entries.push_back({kReplacesKey, replaces});
+    }
+    std::string bytes;
+    appendHeader(bytes, kRunName);
     appendEntries(bytes, entries);
     return bytes;
 }

@@ -26,6 +26,8 @@ class LogFile {
                              std::u16string_view newPath);
     // The count of a rename log, which follows its last record, and which way its renames go.
     static std::string countSection(int count, LogDirection direction);
+    // What the run was, at the head of its log (and of the undo's).
+    static std::string runSection(const RunDescription& run);
 
     // A new log holding `records` (encoded) in place of whatever is at `path`, which stays whole
     // until the new log has taken its place.

@@ -15,6 +15,9 @@ OwnFiles::OwnFiles(const ProgramFiles& files, Disk& disk)
     for (const std::u16string& name : programFileNames(files)) {
         names_.push_back(nameIdentity(name));
     }
+    historyName_ = nameIdentity(namePart(files.history));
+    historyPath_ = files.history;
+    history_ = disk.identity(files.history);
 }
 
 bool OwnFiles::isOwnName(std::u16string_view name) const {
@@ -51,10 +54,17 @@ bool OwnFiles::liesIn(std::u16string_view folder) const {
 }
 
 bool OwnFiles::holds(const std::u16string& path, Disk& disk) const {
+    const std::u16string folder(folderPart(path));
+    // Every file in the history of runs, whatever its name.
+    if (known_ && !folder.empty() && nameIdentity(namePart(folder)) == historyName_) {
+        const std::optional<FolderIdentity> identity = disk.identity(folder);
+        if (identity && history_ ? *identity == *history_ : folder == historyPath_) {
+            return true;
+        }
+    }
     if (!isOwnName(namePart(path))) {
         return false;
     }
-    const std::u16string folder(folderPart(path));
     const std::u16string listed = folder.empty() ? u"." : folder;
     return isOwnFolder(disk.identity(listed), listed);
 }

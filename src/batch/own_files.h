@@ -1,7 +1,8 @@
 // The program's own files (its INI files, its lock, and the scratch files it writes beside them,
-// all named after its base path): a run never renames them, nor renames anything onto them, and
-// an undo refuses a log record that names one. A user's file is never one of them, whatever it
-// looks like, unless it has one of their names in their folder.
+// all named after its base path, and every file in its history of runs): a run never renames
+// them, nor renames anything onto them, and an undo refuses a log record that names one. A user's
+// file is never one of them, whatever it looks like, unless it has one of their names in their
+// folder.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,9 @@ class OwnFiles {
     std::optional<FolderIdentity> folder_;
     std::u16string folderPath_;
     std::vector<std::u16string> names_;  // name identities
+    std::u16string historyName_;         // the history folder's name, and the folder
+    std::optional<FolderIdentity> history_;
+    std::u16string historyPath_;
 };
 
 }  // namespace yolt

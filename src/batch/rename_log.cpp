@@ -36,6 +36,19 @@ LogDirection directionFrom(std::u16string_view value) {
     return LogDirection::Unknown;
 }
 
+void readRunKey(RunDescription& run, std::u16string_view key, std::u16string_view value) {
+    if (sameName(key, kTimeKey)) {
+        run.time = value;
+    } else if (sameName(key, kSearchKey)) {
+        run.search = value;
+    } else if (sameName(key, kReplaceKey)) {
+        run.replace = value;
+    } else if (sameName(key, kReplacesKey)) {
+        const std::optional<int> entry = recordIndex(value);
+        run.replaces = entry;
+    }
+}
+
 // The keys of a record read so far: the first of each counts.
 enum Keys : std::uint8_t { kNone = 0, kOld = 1, kNew = 2 };
 
@@ -91,11 +104,18 @@ RenameLog readRenameLog(const std::u16string& path, bool keepRecords) {
     RenameRecord* current = nullptr;
     bool inCount = false;
     bool countSeen = false;
+    bool inRun = false;
     std::optional<std::u16string> count;
     IniScanner scanner(
         [&](std::u16string_view name) {
             current = nullptr;
             inCount = false;
+            inRun = false;
+            if (sameName(name, kRunName) && !log.run) {
+                inRun = true;
+                log.run.emplace();
+                return;
+            }
             if (sameName(name, kCountName)) {
                 inCount = !countSeen;
                 countSeen = true;
@@ -108,7 +128,9 @@ RenameLog readRenameLog(const std::u16string& path, bool keepRecords) {
             }
         },
         [&](std::u16string_view key, std::u16string_view value) {
-            if (inCount && sameName(key, kCountName) && !count) {
+            if (inRun) {
+                readRunKey(*log.run, key, value);
+            } else if (inCount && sameName(key, kCountName) && !count) {
                 count = std::u16string(value);
             } else if (inCount && sameName(key, kDirectionKey)) {
                 log.direction = directionFrom(value);

@@ -17,6 +17,11 @@ inline constexpr std::u16string_view kOldKey = u"old";
 inline constexpr std::u16string_view kNewKey = u"new";
 inline constexpr std::u16string_view kCountName = u"n";
 inline constexpr std::u16string_view kDirectionKey = u"direction";
+inline constexpr std::u16string_view kRunName = u"run";
+inline constexpr std::u16string_view kTimeKey = u"time";
+inline constexpr std::u16string_view kSearchKey = u"search";
+inline constexpr std::u16string_view kReplaceKey = u"replace";
+inline constexpr std::u16string_view kReplacesKey = u"replaces";
 
 // Which way the renames of a rename log go: those of a run (or of the redo of one), or those of
 // an undo. Unknown for a log that does not say.
@@ -27,6 +32,19 @@ struct RenameRecord {
     std::u16string oldPath;  // the path before the rename, as collected
     std::u16string newPath;  // the path after it (or, in the error log, the path attempted)
     bool operator==(const RenameRecord&) const = default;
+};
+
+// What the run that wrote a log was, in a section "run" at the log's head. It goes wherever the
+// log goes: into the undo's own log, and into the history of runs. Logs of older versions have
+// none.
+struct RunDescription {
+    std::u16string time = {};  // when the run was made, in UTC: "2026-12-17 10:53:00"
+    std::u16string search = {};
+    std::u16string replace = {};
+    // Only in a run's log while it is written: the entry of the history of runs that the log it
+    // replaces becomes.
+    std::optional<int> replaces = {};
+    bool operator==(const RunDescription&) const = default;
 };
 
 struct RenameLog {
@@ -41,6 +59,7 @@ struct RenameLog {
     // Records the log names (by its count, or by a later record) that it does not hold.
     int missing = 0;
     LogDirection direction = LogDirection::Unknown;
+    std::optional<RunDescription> run;
 };
 
 // The records the log holds, in the order of their numbers: sections "0", "1", … and, when the

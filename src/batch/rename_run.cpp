@@ -5,6 +5,7 @@
 #include "batch/killed_run.h"
 #include "batch/real_disk.h"
 #include "batch/rename_loop.h"
+#include "batch/run_history.h"
 #include "batch/run_log.h"
 #include "batch/run_plan.h"
 #include "batch/simulated_disk.h"
@@ -62,13 +63,24 @@ RunResult runRename(const RunRequest& request, Disk& disk) {
     }
     if (result.problem) {
         result.refusal = RunResult::Refusal::LogUnreadable;
-    } else {
-        // A file a killed run left half renamed would otherwise be renamed like any other, and
-        // its undo lost.
-        settleUnfinishedLog(files, disk);
-        JournalLog log(files, request.logWriteFails);
-        run(request, *rule, disk, log, result);
+        return result;
     }
+    // The log this run replaces goes into the history: a run that could not keep it does not
+    // start.
+    if (fileExists(files.renameLog)) {
+        if (std::optional<FileProblem> problem = prepareHistory(files)) {
+            result.refusal = RunResult::Refusal::NoHistory;
+            result.problem = std::move(problem);
+            return result;
+        }
+    }
+    // A file a killed run left half renamed would otherwise be renamed like any other, and its
+    // undo lost.
+    settleUnfinishedLog(files, disk);
+    JournalLog log(
+        files, request.logWriteFails,
+        {.time = currentRunTime(), .search = request.search, .replace = request.replace});
+    run(request, *rule, disk, log, result);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/path_parts.h"
 #include "platform/text.h"
 #include "store/ini_encoding.h"
+#include "store/profile_store.h"
 #include "testing/faulty_disk.h"
 #include "testing/memory_disk.h"
 #include "testing/temp_folder.h"
@@ -43,6 +44,15 @@ class RenameRun : public ::testing::Test {
         return readRenameLog(log).records;
     }
 
+    // The head of the rename log: what its run was, at the time the log says.
+    std::u16string runSection(std::u16string_view search, std::u16string_view replace,
+                              int replaces) const {
+        const std::optional<RunDescription> run = readRenameLog(files.renameLog).run;
+        return u"[run]\r\ntime=" + (run ? run->time : u"?") + u"\r\nsearch=" +
+               std::u16string(search) + u"\r\nreplace=" + std::u16string(replace) +
+               u"\r\nreplaces=" + decimalName(replaces) + u"\r\n";
+    }
+
     TempFolder folder;
     const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
 };
@@ -61,9 +71,10 @@ TEST_F(RenameRun, RenamesEveryTargetAndLogsEachRenameAsItHappened) {
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/X1.txt", u"files/X2.txt",
                                                            u"files/zzz.txt", u"yolt.log.ini"}));
     EXPECT_EQ(folder.read(u"files/X1.txt"), "1");
-    const std::u16string expected =
-        u"[0]\r\nold=" + a + u"\r\nnew=" + folder.path(u"files/X1.txt") + u"\r\n[1]\r\nold=" + b +
-        u"\r\nnew=" + folder.path(u"files/X2.txt") + u"\r\n[n]\r\nn=2\r\ndirection=forward\r\n";
+    const std::u16string expected = runSection(u"abc", u"X", 1) + u"[0]\r\nold=" + a + u"\r\nnew=" +
+                                    folder.path(u"files/X1.txt") + u"\r\n[1]\r\nold=" + b +
+                                    u"\r\nnew=" + folder.path(u"files/X2.txt") +
+                                    u"\r\n[n]\r\nn=2\r\ndirection=forward\r\n";
     EXPECT_EQ(folder.read(u"yolt.log.ini"), fileBytes(expected));
 }
 
@@ -75,8 +86,8 @@ TEST_F(RenameRun, EachRunsLogHoldsOnlyItsOwnRecords) {
     const auto b = folder.write(u"files/def.txt");
     EXPECT_EQ(run(u"def", u"Y", {b}).renamed, 1);
     EXPECT_EQ(folder.read(u"yolt.log.ini"),
-              fileBytes(u"[0]\r\nold=" + b + u"\r\nnew=" + folder.path(u"files/Y.txt") +
-                        u"\r\n[n]\r\nn=1\r\ndirection=forward\r\n"));
+              fileBytes(runSection(u"def", u"Y", 1) + u"[0]\r\nold=" + b + u"\r\nnew=" +
+                        folder.path(u"files/Y.txt") + u"\r\n[n]\r\nn=1\r\ndirection=forward\r\n"));
 }
 
 TEST_F(RenameRun, TwoNamesToOneRenamesTheFirstAndLogsTheSecondAsAnError) {

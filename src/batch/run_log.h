@@ -55,8 +55,8 @@ class PreviewLog : public RunLog {
 class JournalLog : public RunLog {
   public:
     // `writeFails`: see RunJournal.
-    JournalLog(const ProgramFiles& files, std::function<bool()> writeFails)
-        : journal_(files, std::move(writeFails)), errors_(files.errorLog) {}
+    JournalLog(const ProgramFiles& files, std::function<bool()> writeFails, RunDescription run)
+        : journal_(files, std::move(writeFails), std::move(run)), errors_(files.errorLog) {}
 
     void beginStep(const RunPlan& plan, std::size_t index) override;
     bool writeNext(const PlannedRename& rename) override { return journal_.writeNext(rename); }

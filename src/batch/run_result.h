@@ -58,11 +58,14 @@ struct RunResult {
         LogUnreadable,
         LogDamaged,
         TooManyFiles,
-        NothingToUndo
+        NothingToUndo,
+        NoHistory,  // the log the run would replace cannot be kept in the history of runs
+        NoSuchRun,  // the history holds fewer runs than asked for
     };
     Refusal refusal = Refusal::None;
     std::optional<RuleError> ruleError = {};
-    // NoLock, NoScratch, LogUnreadable, LogDamaged: which file, and the system's reason if any.
+    // NoLock, NoScratch, LogUnreadable, LogDamaged, NoHistory: which file, and the system's
+    // reason if any.
     std::optional<FileProblem> problem = {};
 
     std::vector<FileOutcome> outcomes = {};  // every target worked on, in order
@@ -75,6 +78,7 @@ struct RunResult {
     bool interrupted = false;  // stopped on request after the file in hand
     LogTrouble trouble = LogTrouble::None;
     UndoDirection direction = UndoDirection::Unknown;  // undo only
+    int runsKept = 0;                                  // NoSuchRun: how many runs the history holds
 };
 
 }  // namespace yolt

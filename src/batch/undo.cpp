@@ -11,6 +11,7 @@
 #include "batch/own_files.h"
 #include "batch/real_disk.h"
 #include "batch/rename_log.h"
+#include "batch/run_history.h"
 #include "platform/files.h"
 
 namespace yolt {
@@ -43,15 +44,26 @@ using Reverted = std::optional<FileOutcome>;
 class Undo {
   public:
     Undo(const UndoRequest& request, Disk& disk, RunResult& result)
-        : files_(request.files), request_(request), disk_(disk), result_(result) {}
+        : files_(request.files),
+          request_(request),
+          disk_(disk),
+          result_(result),
+          logPath_(request.historyEntry ? historyLog(files_, *request.historyEntry)
+                                        : files_.renameLog),
+          scratchPath_(request.historyEntry ? historyScratch(files_, *request.historyEntry)
+                                            : files_.undoScratch) {}
 
     void run() {
-        // The error log is this undo's, whatever becomes of it.
-        [[maybe_unused]] const bool removed = deleteFile(files_.errorLog);  // often there is none
-        if (const std::optional<FileProblem> problem = settlePendingLog(files_, disk_)) {
-            return refuse(RunResult::Refusal::LogUnreadable, *problem);
+        if (request_.errors == nullptr) {
+            // The error log is this undo's, whatever becomes of it.
+            [[maybe_unused]] const bool removed = deleteFile(files_.errorLog);  // often none
         }
-        RenameLog log = readRenameLog(files_.renameLog);
+        if (!request_.historyEntry) {
+            if (const std::optional<FileProblem> problem = settlePendingLog(files_, disk_)) {
+                return refuse(RunResult::Refusal::LogUnreadable, *problem);
+            }
+        }
+        RenameLog log = readRenameLog(logPath_);
         switch (log.status) {
             case RenameLog::Status::Read:
                 break;
@@ -60,24 +72,31 @@ class Undo {
                 return;
             // Kept as it is: it may be read once the trouble is mended.
             case RenameLog::Status::Unreadable:
-                return refuse(RunResult::Refusal::LogUnreadable, {files_.renameLog, log.error});
+                return refuse(RunResult::Refusal::LogUnreadable, {logPath_, log.error});
             case RenameLog::Status::Damaged:
-                return refuse(RunResult::Refusal::LogDamaged, {files_.renameLog, {}});
+                return refuse(RunResult::Refusal::LogDamaged, {logPath_, {}});
         }
         result_.missingRecords = log.missing;
         result_.direction = directionOf(log.direction);
         // The scratch file outlives only an undo that was cut short, whose files may be back.
-        resuming_ = fileExists(files_.undoScratch);
+        resuming_ = fileExists(scratchPath_);
         unfinished_ = !log.finished;
         own_ = OwnFiles(files_, disk_);
         // Made before the first rename, so that an undo cut short leaves it behind; without it
         // the undo could not be redone, so it does not start.
         SystemError error;
-        scratch_ = LogFile::create(files_.undoScratch, &error);
+        scratch_ = LogFile::create(scratchPath_, &error);
         if (!scratch_) {
-            return refuse(RunResult::Refusal::NoScratch, {files_.undoScratch, error});
+            return refuse(RunResult::Refusal::NoScratch, {scratchPath_, error});
         }
-        ErrorLog errors(files_.errorLog);
+        // The run it undoes stays what the log says it was.
+        if (log.run) {
+            RunDescription run = *log.run;
+            run.replaces.reset();
+            reversal_ = LogFile::runSection(run);
+        }
+        ErrorLog ownErrors(files_.errorLog);
+        ErrorLog& errors = request_.errors != nullptr ? *request_.errors : ownErrors;
         const std::vector<FileRecords> byFile = recordsByFile(log.records);
         result_.outcomes.reserve(byFile.size());
         // Last file first: where one file took the name another had just given up, the other
@@ -325,10 +344,10 @@ class Undo {
             // The log stays, and so does the scratch file: the next undo finishes this one.
         } else if (records_ == 0) {
             scratch_.reset();
-            [[maybe_unused]] const bool noScratch = deleteFile(files_.undoScratch);
+            [[maybe_unused]] const bool noScratch = deleteFile(scratchPath_);
             if (result_.failed == 0) {
                 // Every record was of a rename the run, cut short, never made.
-                [[maybe_unused]] const bool noLog = deleteFile(files_.renameLog);
+                [[maybe_unused]] const bool noLog = deleteFile(logPath_);
                 result_.refusal = RunResult::Refusal::NothingToUndo;
             }
             // Otherwise the log stays: nothing was reverted, and the run can still be undone
@@ -339,7 +358,7 @@ class Undo {
             const bool written = written_ && scratch_->flush();
             scratch_.reset();
             // Until the reversal is whole the log stays, and the scratch file with it.
-            if (!written || !replaceFile(files_.undoScratch, files_.renameLog)) {
+            if (!written || !replaceFile(scratchPath_, logPath_)) {
                 result_.trouble = LogTrouble::RedoNotWritten;
             }
         }
@@ -349,6 +368,8 @@ class Undo {
     const UndoRequest& request_;
     Disk& disk_;
     RunResult& result_;
+    const std::u16string logPath_;      // the log undone
+    const std::u16string scratchPath_;  // its undo's scratch file
     OwnFiles own_;
     bool resuming_ = false;
     bool unfinished_ = false;

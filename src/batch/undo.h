@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "batch/disk.h"
 #include "batch/run_result.h"
@@ -10,11 +11,18 @@
 
 namespace yolt {
 
+class ErrorLog;
+
 struct UndoRequest {
     ProgramFiles files = {};
     std::function<bool()> stopRequested = {};  // asked before each file; empty: never
     // Told after each file is worked on (how many so far, of how many); empty: never.
     std::function<void(int done, int total)> progress = {};
+    // The entry of the history of runs (run_history.h) to undo where it stands, in place of the
+    // rename log; nullopt: the rename log. Only the rename log's undo settles a killed run.
+    std::optional<int> historyEntry = {};
+    // Where failures go when several undos in a row share one error log; null: a fresh one.
+    ErrorLog* errors = nullptr;
 };
 
 // Renames every file of the rename log back, last record first, and makes the reverse records

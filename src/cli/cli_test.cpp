@@ -130,6 +130,14 @@ TEST_F(CommandLine, UsageErrorsSayWhatIsWrongAndChangeNothing) {
         {{u"--folders=yes", u"abc", u"X", d}, "--folders takes no value"},
         {{u"--undo", u"--folders"}, "--undo cannot be used with --folders"},
         {{u"--list", u"--exclude", u".git"}, "--list cannot be used with --exclude"},
+        {{u"--undo-to", u"0"}, "--undo-to takes the number of a run of --history (1 is the last)"},
+        {{u"--redo-to", u"x"}, "--redo-to takes the number of a run of --history (1 is the last)"},
+        {{u"--undo-to"}, "--undo-to needs a value"},
+        {{u"--undo-to", u"1", d}, "--undo-to takes no operands"},
+        {{u"--history", d}, "--history takes no operands"},
+        {{u"--history=yes"}, "--history takes no value"},
+        {{u"--undo-to", u"1", u"--redo-to", u"1"}, "--undo-to cannot be used with --redo-to"},
+        {{u"--undo", u"--history"}, "--undo cannot be used with --history"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.error);
@@ -576,6 +584,48 @@ TEST_F(CommandLine, ARefusalSaysWhyInOneLine) {
     expectRefusal({u"--undo"}, "yolt: cannot create the undo's record " + scratch + ": ",
                   "; nothing was renamed back\n");
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/X"});
+}
+
+// Three runs over the same files, listed the last first, undone back to the first and redone;
+// a run beyond the history is refused and touches nothing.
+TEST_F(CommandLine, TheHistoryListsTheRunsAndGoesBackAndForthAcrossThem) {
+    folder.write(u"d/abc1");
+    const std::u16string d = folder.path(u"d");
+    ASSERT_EQ(yolt({u"--history"}).out, "no runs yet\n");
+    for (const auto& [search, replace] :
+         {std::pair{u"abc", u"X"}, std::pair{u"X", u"Y"}, std::pair{u"Y", u"Z"}}) {
+        ASSERT_EQ(yolt({search, replace, d}).status, 0);
+    }
+    const std::vector<std::string> lines = outputLines(yolt({u"--history"}).out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("  1  ")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("  Y → Z  1 files  done")) << lines[0];
+    EXPECT_TRUE(lines[2].ends_with("  abc → X  1 files  done")) << lines[2];
+
+    const ProgramRun beyond = yolt({u"--undo-to", u"4"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.err, "yolt: there is no such run: the history holds 3\n");
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/Z1"});
+
+    const ProgramRun back = yolt({u"--json", u"--undo-to", u"3"});
+    EXPECT_EQ(back.status, 0) << back.err;
+    const nlohmann::json summary = jsonLines(back.out).back();
+    EXPECT_EQ(summary["renamed"], 3);
+    EXPECT_EQ(summary["direction"], "undo");
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc1"});
+    const std::vector<nlohmann::json> runs = jsonLines(yolt({u"--json", u"--history"}).out);
+    ASSERT_EQ(runs.size(), 3u);
+    for (const nlohmann::json& run : runs) {
+        EXPECT_EQ(run["type"], "run");
+        EXPECT_EQ(run["state"], "undone");
+        EXPECT_EQ(run["renamed"], 1);
+    }
+    EXPECT_EQ(runs[2]["search"], "abc");
+    EXPECT_EQ(runs[2]["number"], 3);
+
+    EXPECT_EQ(yolt({u"--redo-to", u"3"}).status, 0);
+    EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/Z1"});
+    EXPECT_EQ(yolt({u"--redo-to", u"3"}).status, 3);  // nothing more to redo
 }
 
 TEST_F(CommandLine, NothingToUndo) {

@@ -3,6 +3,7 @@
 #include "cli/console.h"
 #include "cli/conversion.h"
 #include "cli/exit_status.h"
+#include "cli/history_command.h"
 #include "cli/list_command.h"
 #include "cli/locations.h"
 #include "cli/messages.h"
@@ -106,6 +107,12 @@ int dispatch(const Options& options) {
             return undo(files, outputFor(options));
         case Command::List:
             return listCommand(files, options.json);
+        case Command::History:
+            return historyCommand(files, options.json);
+        case Command::UndoTo:
+        case Command::RedoTo:
+            return goBack(files, options.run, options.command == Command::UndoTo,
+                          outputFor(options));
     }
     return kExitUsage;
 }

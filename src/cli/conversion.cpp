@@ -3,6 +3,7 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "cli/messages.h"
+#include "operations/going_back.h"
 #include "operations/renaming.h"
 #include "platform/interruption.h"
 #include "platform/text.h"
@@ -61,6 +62,7 @@ int exitStatus(operations::Ending ending) {
         case operations::Ending::Failure:
             return kExitFailure;
         case operations::Ending::BadRule:
+        case operations::Ending::NoSuchRun:
             return kExitUsage;
         case operations::Ending::Nothing:
             return kExitNothing;
@@ -84,6 +86,12 @@ int finish(const operations::Report& report, const Conversion& conversion, const
     }
     if (result.refusal == RunResult::Refusal::Busy) {
         printMessage(report.message);
+        return exitStatus(report.ending);
+    }
+    if (result.refusal == RunResult::Refusal::NoSuchRun) {
+        for (const operations::Notice& notice : report.notices) {
+            printNote(noticeText(notice));
+        }
         return exitStatus(report.ending);
     }
     reportFiles(output, result);
@@ -118,6 +126,13 @@ int convert(const Conversion& conversion, const ProgramFiles& files, bool previe
         printNote(say(Word::HistoryNotWritten, {shownPath(files.settings)}));
     }
     return finish(report, conversion, output);
+}
+
+int goBack(const ProgramFiles& files, int number, bool back, const Output& output) {
+    catchInterruptions();
+    const operations::GoBackRequest request{
+        .files = files, .number = number, .stopRequested = stopRequested};
+    return finish(back ? operations::undoTo(request) : operations::redoTo(request), {}, output);
 }
 
 int undo(const ProgramFiles& files, const Output& output) {

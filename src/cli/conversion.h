@@ -26,4 +26,8 @@ int convert(const Conversion& conversion, const ProgramFiles& files, bool previe
 // The dialog's undo of the last run (undoing again redoes it).
 int undo(const ProgramFiles& files, const Output& output);
 
+// Undoing runs 1…`number` of the history, the last first, or (`back` false) redoing runs
+// `number`…1, the earliest first.
+int goBack(const ProgramFiles& files, int number, bool back, const Output& output);
+
 }  // namespace yolt::cli

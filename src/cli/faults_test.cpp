@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -343,9 +344,13 @@ TEST_F(Faults, TwoRunsAtOnceLeaveOneUndoThatPutsEverythingBack) {
     }
 }
 
-// The size of the rename log of a whole run of the files under d.
+// The size of the rename log of a whole run of the files under d, which replaces the first log
+// there was.
 std::uint64_t logSize(const TempFolder& folder, const std::vector<std::u16string>& order) {
-    std::uint64_t size = 0;
+    std::uint64_t size =
+        std::string(
+            "[run]\r\ntime=2026-12-17 10:53:00\r\nsearch=abc\r\nreplace=X\r\nreplaces=1\r\n")
+            .size();
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::string from = toUtf8(folder.path(order[i]));
         std::string to = from;
@@ -404,6 +409,164 @@ TEST_F(Faults, AnUndoThatCannotWriteItsRecordStillRevertsAndTheNextOneFinishesIt
     expectEveryFileAsMade();
     EXPECT_EQ(undo(0)["renamed"], kFiles);
     EXPECT_EQ(files(), names(renamed));
+}
+
+// The names a file has had: as made, and as each run over the same files left it.
+std::u16string nameIn(int run, int i) {
+    static const char16_t* const marks[] = {u"abc", u"X", u"Y", u"Z"};
+    return u"d/photo_" + std::u16string(marks[run]) + u"_" + toUtf16(std::to_string(1000 + i)) +
+           u".jpg";
+}
+
+// Every file is under a name one of the runs `0…runs` gave it, each file once.
+void expectEachFileUnderANameARunGave(const std::vector<std::u16string>& files, int runs) {
+    std::map<std::u16string, int> fileOf;
+    for (int i = 0; i < kFiles; ++i) {
+        for (int run = 0; run <= runs; ++run) {
+            fileOf.emplace(nameIn(run, i), i);
+        }
+    }
+    std::set<int> seen;
+    for (const std::u16string& name : files) {
+        const auto known = fileOf.find(name);
+        ASSERT_NE(known, fileOf.end()) << toUtf8(name);
+        EXPECT_TRUE(seen.insert(known->second).second) << toUtf8(name);
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), kFiles);
+}
+
+// A run killed at any moment, the moment its log replaces the previous one and that one goes into
+// the history included: afterwards each file is under a name one of the runs gave it, the history
+// holds every run that changed something once, and undoing back across them brings back every
+// first name.
+TEST_F(Faults, ARunKilledAsItMovesTheLogIntoTheHistoryLosesNoRun) {
+    std::uniform_int_distribution<int> delay(0, 30 * kFiles / 1500);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
+        const std::string firstLog = state.read(u"yolt.log.ini");
+        const std::size_t kept = jsonLines(yolt({u"--json", u"--history"}).out).size();
+        ChildProcess run = start(withBase({u"X", u"Y", folder.path(u"d")}));
+        if (round % 2 == 0) {
+            appears(u"yolt.lock");  // kill it in the middle of its work
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        run.send(Signal::Kill);
+        run.wait();
+        expectEachFileUnderANameARunGave(files(), 2);
+
+        const std::vector<nlohmann::json> history = jsonLines(yolt({u"--json", u"--history"}).out);
+        const bool changed = files() != std::vector<std::u16string>(names(renamed));
+        // The killed run is one more run when it changed something, and no run otherwise.
+        ASSERT_EQ(history.size(), kept + (changed ? 1 : 0));
+        EXPECT_EQ(history[changed ? 1 : 0]["search"], "abc");
+        if (!changed) {
+            EXPECT_EQ(state.read(u"yolt.log.ini"), firstLog);
+        }
+        const ProgramRun back =
+            yolt({u"--json", u"--undo-to", toUtf16(std::to_string(changed ? 2 : 1))});
+        EXPECT_EQ(back.status, 0) << back.err;
+        expectEveryFileAsMade();
+    }
+}
+
+// An undo back across three runs killed at any moment: each file stands as one run left it, and
+// going back again finishes the work; the history then shows the three undone, and the redo takes
+// every file to its last name.
+TEST_F(Faults, AnUndoBackAcrossRunsKilledAtAnyMomentIsFinishedByTheNextOne) {
+    std::uniform_int_distribution<int> delay(0, 60 * kFiles / 1500);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        for (int run = 0; run < 3; ++run) {
+            ASSERT_EQ(yolt({run == 0   ? u"abc"
+                            : run == 1 ? u"X"
+                                       : u"Y",
+                            run == 0   ? u"X"
+                            : run == 1 ? u"Y"
+                                       : u"Z",
+                            folder.path(u"d")})
+                          .status,
+                      0);
+        }
+        ChildProcess back = start(withBase({u"--undo-to", u"3"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        back.send(Signal::Kill);
+        back.wait();
+        expectEachFileUnderANameARunGave(files(), 3);
+
+        const ProgramRun finish = yolt({u"--json", u"--undo-to", u"3"});
+        EXPECT_TRUE(finish.status == 0 || finish.status == 3) << finish.err;
+        expectEveryFileAsMade();
+        const std::vector<nlohmann::json> history = jsonLines(yolt({u"--json", u"--history"}).out);
+        ASSERT_GE(history.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(history[i]["state"], "undone");
+            EXPECT_EQ(history[i]["cut_short"], false);
+        }
+        const ProgramRun redo = yolt({u"--redo-to", u"3"});
+        EXPECT_EQ(redo.status, 0) << redo.err << yolt({u"--history"}).out;
+        std::vector<std::u16string> last;
+        for (int i = 0; i < kFiles; ++i) {
+            last.push_back(nameIn(3, i));
+        }
+        std::sort(last.begin(), last.end());
+        EXPECT_EQ(files(), last);
+        EXPECT_EQ(yolt({u"--undo-to", u"3"}).status, 0);
+        expectEveryFileAsMade();
+    }
+}
+
+// A history that cannot be written (a read-only file system, a full one, no folder to be had)
+// refuses the run that would drop the previous log: nothing is renamed, and the previous run can
+// still be undone.
+TEST_F(Faults, ARunWhoseHistoryCannotBeWrittenIsRefusedAndRenamesNothing) {
+    folder.write(u"e/abc");
+    ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
+    const std::string log = state.read(u"yolt.log.ini");
+    const std::u16string history = state.path(u"yolt.history");
+    struct Case {
+        const char* name;
+        std::vector<std::u16string> mount;  // options of a tmpfs mounted on the history folder
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"read-only", {u"-o", u"ro,size=64k"}, "Read-only file system"},
+        {"full", {u"-o", u"size=4k"}, "No space left on device"},
+        {"a file in its place", {}, "File exists"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(nativePath(history));
+        if (c.mount.empty()) {
+            state.write(u"yolt.history", "not a folder");
+        } else {
+            fs::create_directories(nativePath(history));
+            std::vector<std::u16string> arguments{u"-t", u"tmpfs"};
+            arguments.insert(arguments.end(), c.mount.begin(), c.mount.end());
+            arguments.insert(arguments.end(), {u"tmpfs", history});
+            const ProgramRun mounted = runProgram(u"/bin/mount", arguments);
+            if (mounted.status != 0) {
+                GTEST_SKIP() << "cannot mount a tmpfs here: " << mounted.err;
+            }
+            // Full: a file takes every block there is.
+            std::ofstream(nativePath(history + u"/filler"), std::ios::binary)
+                << std::string(64 * 1024, 'x');
+        }
+        const ProgramRun refused = yolt({u"abc", u"X", folder.path(u"e")});
+        if (!c.mount.empty()) {
+            runProgram(u"/bin/umount", {history});
+        }
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("cannot keep the rename log in the history"), std::string::npos)
+            << refused.err;
+        EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;
+        EXPECT_TRUE(folder.exists(u"e/abc"));
+        EXPECT_EQ(files(), names(renamed));
+        EXPECT_EQ(state.read(u"yolt.log.ini"), log);
+    }
+    fs::remove_all(nativePath(history));
+    EXPECT_EQ(undo(0)["renamed"], kFiles);
+    expectEveryFileAsMade();
 }
 
 TEST_F(Faults, ATinyDiskFailsVisiblyAndLosesNothing) {

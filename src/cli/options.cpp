@@ -25,6 +25,9 @@ class UsageFormatter : public CLI::Formatter {
             {" --undo", Word::FormUndo},
             {" --candidate N PATH...", Word::FormCandidate},
             {" --list", Word::FormList},
+            {" --history", Word::FormHistory},
+            {" --undo-to N", Word::FormUndoTo},
+            {" --redo-to N", Word::FormRedoTo},
         };
         std::size_t column = 0;
         for (const auto& form : forms) {
@@ -118,7 +121,8 @@ std::optional<std::string> emptyValueError(const std::vector<std::u16string>& ar
             break;
         }
         for (const std::u16string_view option :
-             {u"--base", u"--candidate", u"--depth", u"--include", u"--exclude"}) {
+             {u"--base", u"--candidate", u"--depth", u"--include", u"--exclude", u"--undo-to",
+              u"--redo-to"}) {
             if (argument.size() == option.size() + 1 && argument.starts_with(option) &&
                 argument.back() == u'=') {
                 return say(Word::NeedsValue, {toUtf8(option)});
@@ -139,12 +143,12 @@ std::optional<std::string> givenError(const Parser& app,
         return say(Word::UnknownOption, {*unknown});
     }
     for (const char* name :
-         {"--dry-run", "--json", "--undo", "--list", "--folders", "--only-folders"}) {
+         {"--dry-run", "--json", "--undo", "--list", "--folders", "--only-folders", "--history"}) {
         if (givenAValue(app.get_option(name))) {
             return say(Word::TakesNoValue, {name});
         }
     }
-    for (const char* name : {"--base", "--candidate", "--depth"}) {
+    for (const char* name : {"--base", "--candidate", "--depth", "--undo-to", "--redo-to"}) {
         const std::vector<std::string>& given = app.get_option(name)->results();
         if (given.size() > 1) {
             return say(Word::GivenTwice, {name});
@@ -185,6 +189,34 @@ std::optional<std::string> textError(Word phrase, const std::u16string& text) {
     return say(phrase);
 }
 
+const char* commandOption(Command command) {
+    switch (command) {
+        case Command::Undo:
+            return "--undo";
+        case Command::List:
+            return "--list";
+        case Command::History:
+            return "--history";
+        case Command::UndoTo:
+            return "--undo-to";
+        case Command::RedoTo:
+            return "--redo-to";
+        case Command::Convert:
+        case Command::Candidate:
+            break;
+    }
+    return "";
+}
+
+// The number of a run: digits, from 1 on. How far the history goes is the history's to say.
+std::optional<int> runNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9 || text.front() == '0' ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stoi(text);
+}
+
 // The combination of options and operands that CLI11 cannot check by itself.
 std::optional<std::string> operandError(const Options& options, std::size_t operands) {
     switch (options.command) {
@@ -209,9 +241,11 @@ std::optional<std::string> operandError(const Options& options, std::size_t oper
             return std::nullopt;
         case Command::Undo:
         case Command::List:
+        case Command::History:
+        case Command::UndoTo:
+        case Command::RedoTo:
             if (operands > 0) {
-                return say(Word::TakesNoOperands,
-                           {options.command == Command::Undo ? "--undo" : "--list"});
+                return say(Word::TakesNoOperands, {commandOption(options.command)});
             }
             return std::nullopt;
     }
@@ -259,17 +293,36 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
 
+    std::string undoTo;
+    std::string redoTo;
+    CLI::Option* historyFlag = app.add_flag("--history")->description(say(Word::HelpHistory));
+    CLI::Option* undoToOption = app.add_option("--undo-to", undoTo, say(Word::HelpUndoTo));
+    undoToOption->option_text("N");
+    CLI::Option* redoToOption = app.add_option("--redo-to", redoTo, say(Word::HelpRedoTo));
+    redoToOption->option_text("N");
+
     undoFlag->excludes(candidateOption)->excludes(listFlag)->excludes(dryRunFlag);
     listFlag->excludes(candidateOption)->excludes(dryRunFlag);
+    for (CLI::Option* option : {historyFlag, undoToOption, redoToOption}) {
+        for (CLI::Option* other : {undoFlag, listFlag, candidateOption, dryRunFlag, historyFlag,
+                                   undoToOption, redoToOption}) {
+            if (other != option) {
+                option->excludes(other);
+            }
+        }
+    }
     foldersFlag->excludes(onlyFoldersFlag);
     // Only a run walks the paths.
     for (CLI::Option* walkOption :
          {foldersFlag, onlyFoldersFlag, depthOption, includeOption, excludeOption}) {
-        walkOption->excludes(undoFlag)->excludes(listFlag);
+        for (CLI::Option* other : {undoFlag, listFlag, historyFlag, undoToOption, redoToOption}) {
+            walkOption->excludes(other);
+        }
     }
     // Given twice, an option would be CLI11's error of a wrong number of values: it keeps them
     // all instead, and givenError names the option.
-    for (CLI::Option* option : {baseOption, candidateOption, depthOption}) {
+    for (CLI::Option* option :
+         {baseOption, candidateOption, depthOption, undoToOption, redoToOption}) {
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
 
@@ -317,6 +370,16 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
     } else if (candidateOption->count() > 0) {
         options.command = Command::Candidate;
         options.candidate = candidate;
+    } else if (historyFlag->count() > 0) {
+        options.command = Command::History;
+    } else if (undoToOption->count() > 0 || redoToOption->count() > 0) {
+        const bool back = undoToOption->count() > 0;
+        options.command = back ? Command::UndoTo : Command::RedoTo;
+        const std::optional<int> number = runNumber(back ? undoTo : redoTo);
+        if (!number) {
+            return usageError(say(Word::RunNumberRange, {back ? "--undo-to" : "--redo-to"}));
+        }
+        options.run = *number;
     }
     const std::vector<std::string> operands = app.leftOver().operands;
     std::size_t first = 0;

@@ -15,6 +15,9 @@ enum class Command {
     Candidate,  // --candidate N PATH...
     Undo,       // --undo
     List,       // --list
+    History,    // --history
+    UndoTo,     // --undo-to N
+    RedoTo,     // --redo-to N
 };
 
 struct Options {
@@ -23,6 +26,7 @@ struct Options {
     bool json = false;
     std::optional<std::u16string> base;  // --base: the four files are this plus their suffixes
     int candidate = 0;
+    int run = 0;  // --undo-to, --redo-to: the run's number in --history
     std::u16string search;
     std::u16string replace;
     std::vector<std::u16string> paths;  // as given

@@ -96,7 +96,7 @@ std::vector<FolderCase> folderCases() {
          u"abc",
          u"X",
          0,
-         {u"d/X", u"d/yolt.ini", u"d/yolt.log.ini"},
+         {u"d/X", u"d/yolt.history/1.ini", u"d/yolt.ini", u"d/yolt.log.ini"},
          {},
          u"d/yolt"},
         {"LetterCaseOnly", {u"d/abc.txt"}, {u"d"}, u"abc", u"ABC", 0, {u"d/ABC.txt"}},

@@ -25,7 +25,10 @@ std::optional<Word> messageFor(const RunResult& result) {
         case Refusal::NoScratch:
         case Refusal::LogUnreadable:
         case Refusal::LogDamaged:
+        case Refusal::NoHistory:
             return Word::ErrorsMessage;
+        case Refusal::NoSuchRun:
+            return std::nullopt;
         case Refusal::TooManyFiles:
             return Word::TooManyFilesMessage;
     }
@@ -50,6 +53,8 @@ Ending endingOf(const RunResult& result) {
             return Ending::BadRule;
         case Refusal::NothingToUndo:
             return Ending::Nothing;
+        case Refusal::NoSuchRun:
+            return Ending::NoSuchRun;
         default:
             return Ending::Failure;
     }
@@ -70,6 +75,8 @@ std::vector<Notice> noticesOn(const RunResult& result, const ProgramFiles& files
                     return Word::NoScratch;
                 case Refusal::LogDamaged:
                     return Word::LogDamaged;
+                case Refusal::NoHistory:
+                    return Word::NoHistory;
                 default:
                     return Word::LogUnreadable;
             }
@@ -94,6 +101,9 @@ std::vector<Notice> noticesOn(const RunResult& result, const ProgramFiles& files
     }
     if (result.refusal == Refusal::NothingToUndo) {
         notices.push_back({Word::NothingToUndo, {}, {}, {}});
+    }
+    if (result.refusal == Refusal::NoSuchRun) {
+        notices.push_back({Word::NoSuchRun, {}, {}, result.runsKept});
     }
     return notices;
 }

@@ -24,6 +24,7 @@ enum class Ending {
     BadRule,      // the two texts are not a rule
     Nothing,      // nothing was a target, or there was nothing to undo
     Interrupted,  // stopped on request
+    NoSuchRun,    // the history holds fewer runs than asked for: nothing was touched
 };
 
 // One particular of what went wrong beyond the files that failed, which the message only sums up.

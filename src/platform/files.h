@@ -47,6 +47,9 @@ struct ListResult {
 // Removes a file (a link itself, not what it names); true when it was removed.
 [[nodiscard]] bool deleteFile(const std::u16string& path);
 
+// Makes the folder at `path` (its parent must be there); none when it is made or was there.
+[[nodiscard]] SystemError makeFolder(const std::u16string& path);
+
 // False exactly when the path's attributes cannot be read (it does not exist, or is empty).
 bool fileExists(const std::u16string& path);
 

@@ -170,6 +170,18 @@ bool deleteFile(const std::u16string& path) {
     return at.ok() && unlinkat(at.folder(), at.name(), 0) == 0;
 }
 
+SystemError makeFolder(const std::u16string& path) {
+    const AtPath at(toUtf8(path));
+    if (!at.ok()) {
+        return lastSystemError();
+    }
+    if (mkdirat(at.folder(), at.name(), 0777) == 0) {
+        return {};
+    }
+    const SystemError error = lastSystemError();
+    return pathKind(path) == PathKind::Folder ? SystemError{} : error;
+}
+
 bool fileExists(const std::u16string& path) {
     if (path.empty()) {
         return false;

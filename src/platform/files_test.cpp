@@ -26,6 +26,28 @@ TEST(RenameFile, RenamesButNeverReplaces) {
     EXPECT_FALSE(folder.exists(u"d.txt"));
 }
 
+// A folder is made, or found there already; a file in its place or no parent folder is an error.
+TEST(MakeFolder, MakesTheFolderOrSaysWhyNot) {
+    TempFolder folder;
+    folder.write(u"file");
+    struct Case {
+        const char16_t* path;
+        bool made;
+    };
+    const Case cases[] = {
+        {u"new", true},
+        {u"new", true},  // there already
+        {u"file", false},
+        {u"missing/new", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.path));
+        const SystemError error = makeFolder(folder.path(c.path));
+        EXPECT_EQ(!error, c.made);
+        EXPECT_EQ(pathKind(folder.path(c.path)) == PathKind::Folder, c.made);
+    }
+}
+
 TEST(RenameFile, ToItselfSucceedsWithoutTouchingTheFile) {
     TempFolder folder;
     const auto a = folder.write(u"a.txt", "A");

@@ -50,6 +50,14 @@ bool deleteFile(const std::u16string& path) {
     return DeleteFileW(wide(systemPath(path))) != 0;
 }
 
+SystemError makeFolder(const std::u16string& path) {
+    if (CreateDirectoryW(wide(systemPath(path)), nullptr) != 0) {
+        return {};
+    }
+    const SystemError error = lastSystemError();
+    return pathKind(path) == PathKind::Folder ? SystemError{} : error;
+}
+
 bool fileExists(const std::u16string& path) {
     return GetFileAttributesW(wide(systemPath(path))) != INVALID_FILE_ATTRIBUTES;
 }

@@ -19,7 +19,8 @@ ProgramFiles programFilesAt(std::u16string_view basePath) {
             base + u".err.ini",
             base + u".und.ini",
             base + u".lock",
-            base + u".new.ini"};
+            base + u".new.ini",
+            base + u".history"};
 }
 
 std::u16string programFolder(const ProgramFiles& files) {

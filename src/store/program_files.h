@@ -1,6 +1,7 @@
 // The program's four files (settings, rename log, error log, undo scratch), named after the
 // program's own path, the lock that a run or an undo holds while it works on them, and the new
-// rename log of a run until its first rename has been made.
+// rename log of a run until its first rename has been made, and the folder that keeps the logs of
+// earlier runs.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@ struct ProgramFiles {
     std::u16string undoScratch;  // basePath + ".und.ini"
     std::u16string lock;         // basePath + ".lock", only while a run or an undo works
     std::u16string pendingLog;   // basePath + ".new.ini", only until a run's first rename
+    std::u16string history;      // basePath + ".history": the folder of the logs runs replaced
 };
 
 // The last four characters are dropped unchecked; a shorter path gives an empty base path.

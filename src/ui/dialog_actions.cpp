@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include "operations/going_back.h"
 #include "operations/renaming.h"
 #include "operations/tables.h"
 #include "platform/system_error.h"
@@ -12,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/dialog_text.h"
 #include "ui/file_operations.h"
+#include "ui/history_dialog.h"
 #include "ui/input_held.h"
 #include "ui/message_box.h"
 #include "ui/options_dialog.h"
@@ -177,6 +179,21 @@ operations::Report undoCommand(HWND dialog, DialogSession& session) {
     }();
     showReport(dialog, session, report);
     return report;
+}
+
+std::optional<std::u16string> historyCommand(HWND dialog, DialogSession& session) {
+    const std::optional<HistoryChoice> choice =
+        chooseFromHistory(dialog, session.font.shown(dialog), operations::pastRuns(session.files));
+    if (!choice) {
+        return std::nullopt;
+    }
+    const operations::Report report = [&] {
+        const BusyCursor busy;
+        const operations::GoBackRequest request{.files = session.files, .number = choice->number};
+        return choice->back ? operations::undoTo(request) : operations::redoTo(request);
+    }();
+    showReport(dialog, session, report);
+    return historyStatus(report, choice->number);
 }
 
 void showLog(HWND dialog, const DialogSession& session) {

@@ -2,6 +2,8 @@
 // request for the core and shows what the core gives back.
 #pragma once
 
+#include <optional>
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -33,6 +35,9 @@ AfterRun runCandidate(HWND dialog, DialogSession& session, int index);
 
 // "元に戻す": what the undo did.
 operations::Report undoCommand(HWND dialog, DialogSession& session);
+// "変換の履歴…": the runs kept shown, and those up to the one chosen undone (or redone); nullopt
+// when the window was closed. Returns the status line's note.
+std::optional<std::u16string> historyCommand(HWND dialog, DialogSession& session);
 void showLog(HWND dialog, const DialogSession& session);
 void showErrors(HWND dialog, const DialogSession& session);
 

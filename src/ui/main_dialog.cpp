@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/dialog_actions.h"
 #include "ui/dialog_text.h"
+#include "ui/history_dialog.h"
 #include "ui/preview_text.h"
 #include "ui/resource.h"
 #include "ui/run_texts.h"
@@ -90,6 +91,12 @@ bool systemCommand(HWND dialog, WPARAM command) {
     if (isSystemMenuItem(command, kOptionsMenuItem)) {
         if (optionsCommand(dialog, session) && session.preview) {
             session.preview->walkChanged(walkOptions(session.options));
+        }
+        return true;
+    }
+    if (isSystemMenuItem(command, kHistoryMenuItem)) {
+        if (std::optional<std::u16string> note = historyCommand(dialog, session)) {
+            filesChanged(dialog, std::move(*note));
         }
         return true;
     }
@@ -195,6 +202,7 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                 openPreview(dialog, sessionOf(dialog));
                 addSystemMenuItem(dialog, kOptionsMenuItem, dialogText(Word::OptionsMenuItem));
                 DragAcceptFiles(dialog, TRUE);
+                addSystemMenuItem(dialog, kHistoryMenuItem, dialogText(Word::HistoryMenuItem));
                 return 0;
             case WM_COMMAND:
                 return command(dialog, LOWORD(wParam), HIWORD(wParam)) ? 1 : 0;

@@ -51,6 +51,8 @@ std::u16string progressStatus(int done, int total);
 // What an undo (or a redo) did, and what pressing "元に戻す" again does: "" when it renamed
 // nothing.
 std::u16string undoStatus(const operations::Report& report);
+// What going back (or forward) to run `number` of the history did; "" when it renamed nothing.
+std::u16string historyStatus(const operations::Report& report, int number);
 
 // A plan that an internal error stopped.
 std::u16string internalErrorStatus();

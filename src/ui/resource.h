@@ -3,6 +3,7 @@
 #pragma once
 
 #define IDD_MAIN 101
+#define IDD_HISTORY 103
 
 #define IDC_CANDIDATE_GROUP 1001
 #define IDC_CANDIDATES 1002
@@ -32,3 +33,7 @@
 #define IDC_EXCLUDE_LABEL 1108
 #define IDC_EXCLUDE 1109
 #define IDC_KEEP_OPEN 1110
+// The window of the history of runs.
+#define IDC_RUNS 1201
+#define IDC_UNDO_TO 1202
+#define IDC_REDO_TO 1203

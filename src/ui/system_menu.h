@@ -1,5 +1,5 @@
 // The dialog's own items in its system menu (Alt+Space), below the system's, after a separator:
-// "プレビュー" and "オプション…", in that order whichever is added first.
+// "プレビュー", "オプション…" and "変換の履歴…", in that order whichever is added first.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +11,7 @@ namespace yolt {
 // Multiples of 16, below the system's own commands; the order of the numbers is the order shown.
 inline constexpr UINT kPreviewMenuItem = 0x0100;
 inline constexpr UINT kOptionsMenuItem = 0x0110;
+inline constexpr UINT kHistoryMenuItem = 0x0120;
 
 // Puts item `id` among the dialog's own, in the order of their numbers.
 void addSystemMenuItem(HWND dialog, UINT id, std::u16string_view text, bool checked = false);

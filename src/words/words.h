@@ -179,6 +179,38 @@ enum class Word {
     FormCandidate,
     FormList,
 
+    // The history of runs: the command line's and the dialog's.
+    NoHistory,       // {1}: the history's file or folder, {2}: why
+    NoSuchRun,       // {1}: how many runs the history holds
+    RunNumberRange,  // {1}: the option
+    NoRuns,
+    RunDone,
+    RunUndone,
+    RunCutShort,
+    RunDamaged,
+    RunUnreadable,  // {1}: why
+    UnknownRunTime,
+    FileCountCell,  // {1}: how many files
+    HelpHistory,
+    HelpUndoTo,
+    HelpRedoTo,
+    FormHistory,
+    FormUndoTo,
+    FormRedoTo,
+    HistoryMenuItem,
+    HistoryTitle,
+    NumberColumn,
+    TimeColumn,
+    SearchColumn,
+    ReplaceColumn,
+    CountColumn,
+    StateColumn,
+    UndoToButton,
+    RedoToButton,
+    CloseButton,
+    UndoneToStatus,  // {1}: how many files (a FileCount), {2}: the run's number
+    RedoneToStatus,  // the same
+
     End  // not a word: the number of them
 };
 
