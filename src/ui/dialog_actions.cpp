@@ -183,7 +183,7 @@ operations::Report undoCommand(HWND dialog, DialogSession& session) {
 
 std::optional<std::u16string> historyCommand(HWND dialog, DialogSession& session) {
     const std::optional<HistoryChoice> choice =
-        chooseFromHistory(dialog, session.font.shown(dialog), operations::pastRuns(session.files));
+        chooseFromHistory(dialog, &session.font, operations::pastRuns(session.files));
     if (!choice) {
         return std::nullopt;
     }

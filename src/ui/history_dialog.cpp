@@ -13,7 +13,7 @@ namespace yolt {
 namespace {
 
 struct HistoryState {
-    HFONT font = nullptr;
+    const DialogFont* font = nullptr;
     const std::vector<PastRun>* runs = nullptr;
     std::optional<HistoryChoice> choice;
 };
@@ -98,13 +98,7 @@ INT_PTR CALLBACK historyProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
                 SetWindowLongPtrW(window, DWLP_USER, lParam);
                 state = reinterpret_cast<HistoryState*>(lParam);
                 if (state->font != nullptr) {
-                    EnumChildWindows(
-                        window,
-                        [](HWND child, LPARAM font) -> BOOL {
-                            SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
-                            return TRUE;
-                        },
-                        reinterpret_cast<LPARAM>(state->font));
+                    state->font->lend(window);
                 }
                 setTexts(window);
                 fill(GetDlgItem(window, IDC_RUNS), *state->runs);
@@ -139,7 +133,7 @@ INT_PTR CALLBACK historyProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-std::optional<HistoryChoice> chooseFromHistory(HWND owner, HFONT font,
+std::optional<HistoryChoice> chooseFromHistory(HWND owner, const DialogFont* font,
                                                const std::vector<PastRun>& runs) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/run_history.h"
+#include "ui/dialog_font.h"
 
 namespace yolt {
 
@@ -17,8 +18,8 @@ struct HistoryChoice {
     bool back = true;  // undo runs 1…number; false: redo runs number…1
 };
 
-// Modal over `owner`, in `font` (null: the template's); nullopt when it was closed.
-std::optional<HistoryChoice> chooseFromHistory(HWND owner, HFONT font,
+// Modal over `owner`, in the face `font` chose (null: the template's); nullopt when it was closed.
+std::optional<HistoryChoice> chooseFromHistory(HWND owner, const DialogFont* font,
                                                const std::vector<PastRun>& runs);
 
 }  // namespace yolt

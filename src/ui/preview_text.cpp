@@ -197,18 +197,20 @@ std::u16string ranStatus(const operations::Report& report, const WalkOptions& wa
 
 std::u16string progressStatus(int done, int total) {
     return dialogText(Word::ProgressStatus, {std::to_string(done), std::to_string(total)});
-    std::u16string historyStatus(const operations::Report& report, int number) {
-        const RunResult& result = report.result;
-        if (result.renamed == 0) {
-            return u"";
-        }
-        const Word said =
-            result.direction == UndoDirection::Redo ? Word::RedoneToStatus : Word::UndoneToStatus;
-        return dialogText(said, {count(result.renamed), std::to_string(number)});
-    }
+}
 
-    std::u16string internalErrorStatus() {
-        return toUtf16(withoutFinalSpace(Word::InternalErrorMessage));
+std::u16string historyStatus(const operations::Report& report, int number) {
+    const RunResult& result = report.result;
+    if (result.renamed == 0) {
+        return u"";
     }
+    const Word said =
+        result.direction == UndoDirection::Redo ? Word::RedoneToStatus : Word::UndoneToStatus;
+    return dialogText(said, {count(result.renamed), std::to_string(number)});
+}
+
+std::u16string internalErrorStatus() {
+    return toUtf16(withoutFinalSpace(Word::InternalErrorMessage));
+}
 
 }  // namespace yolt
