@@ -220,6 +220,10 @@ Both failureText(Failure failure) {
         case Failure::RegexGaveUp:
             return {"the regular expression gave up on this name",
                     "正規表現がこの名前で打ち切られました"};
+        case Failure::NoDateTaken:
+            return {"no date taken", "撮影日時がありません"};
+        case Failure::NoCreationTime:
+            return {"no creation time", "作成日時がありません"};
         case Failure::RenameFailed:
             break;
     }
@@ -346,6 +350,12 @@ std::string ruleProblem(const RuleError& error, std::u16string_view search,
                                   "はフラグ g、i のどちらでもないか、二度目です"
                             : text + " " + whole + " has the flag " + character +
                                   ", which is not g or i, or is given twice";
+        case RuleProblem::BadTimeFormat:
+            return japanese ? text + whole + "の" + quoted(error.written) +
+                                  "の書式は yyyy yy MM dd HH mm ss とほかの文字で書きます"
+                            : text + " " + whole + " holds " + quoted(error.written) +
+                                  ", whose format is none: write yyyy yy MM dd HH mm ss and "
+                                  "other characters";
         case RuleProblem::PatternError: {
             const std::string at = std::to_string(error.offset + 1);
             return japanese

@@ -30,6 +30,10 @@ std::u16string_view failureText(Failure failure) {
             return u"フォルダーを読めません";
         case Failure::RegexGaveUp:
             return u"正規表現が打ち切られました";
+        case Failure::NoDateTaken:
+            return u"撮影日時がありません";
+        case Failure::NoCreationTime:
+            return u"作成日時がありません";
         default:
             return u"変換できません";
     }
