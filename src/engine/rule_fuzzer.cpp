@@ -24,7 +24,7 @@ std::u16string takeText(const std::uint8_t*& data, std::size_t& size) {
     static constexpr char16_t kAlphabet[] =
         u"\\:-+0123456789abcX/\xD83D\xDE00<>&$(){}.*?|^gilprtuwdA\xDC80ßǆ";
     static constexpr const char16_t* kWords[] = {
-        u"taken", u"modified", u"created", u"name", u"ext", u"folder", u"yyyy", u"yy",
+        u"taken", u"modified", u"created", u"name", u"ext", u"folder", u"yyyy",      u"yy",
         u"MM",    u"dd",       u"HH",      u"mm",   u"ss",  u"<001:",  u"<1:taken>", u"年"};
     while (length-- > 0 && size > 0) {
         const std::uint8_t byte = *data++;
@@ -60,8 +60,8 @@ std::optional<yolt::LocalTime> takeTime(const std::uint8_t*& data, std::size_t& 
         return std::nullopt;
     }
     return yolt::LocalTime{1900 + takeByte(data, size) * 40, 1 + takeByte(data, size) % 12,
-                           1 + takeByte(data, size) % 31, takeByte(data, size) % 24,
-                           takeByte(data, size) % 60,     takeByte(data, size) % 60};
+                           1 + takeByte(data, size) % 31,    takeByte(data, size) % 24,
+                           takeByte(data, size) % 60,        takeByte(data, size) % 60};
 }
 
 bool isTargetKind(yolt::Transformed::Kind kind) {
@@ -85,10 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto length = static_cast<Position>(name.size());
     const std::uint64_t number = size > 0 ? data[0] : 0;
     const std::u16string_view extension = extensionOf(name);
-    check(extension.empty() ? withoutExtension(name) == name
-                            : std::u16string(withoutExtension(name)) + u"." +
-                                      std::u16string(extension) ==
-                                  name);
+    check(extension.empty()
+              ? withoutExtension(name) == name
+              : std::u16string(withoutExtension(name)) + u"." + std::u16string(extension) == name);
     FileFacts facts;
     facts.modified = takeTime(data, size);
     facts.created = takeTime(data, size);
