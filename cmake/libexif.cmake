@@ -9,16 +9,17 @@
 # and the fuzzer's coverage, so that the fuzz target sees into the library too.
 
 # yolt_beside_libexif(TARGET...): each program finds libexif-12.dll in its own folder, as it does
-# where it is installed (and Wine, where the tests run it).
+# where it is installed (and Wine, where the tests run it). Callable from any folder of the build.
 function(yolt_beside_libexif)
     if(NOT CMAKE_CROSSCOMPILING)
         return()
     endif()
     foreach(target ${ARGN})
-        add_custom_command(TARGET ${target} POST_BUILD
+        add_custom_target(${target}_libexif
             COMMAND ${CMAKE_COMMAND} -E copy_if_different ${YOLT_LIBEXIF_DLL}
                     $<TARGET_FILE_DIR:${target}>
             VERBATIM)
+        add_dependencies(${target} ${target}_libexif)
     endforeach()
 endfunction()
 
