@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/disk_snapshot.h"
+#include "batch/real_disk.h"
 #include "batch/rename_run.h"
 #include "platform/native_path.h"
 #include "store/program_files.h"

@@ -10,14 +10,14 @@
 
 #include "batch/disk_snapshot.h"
 #include "batch/log_file.h"
-#include "batch/memory_disk.h"
+#include "batch/real_disk.h"
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
-#include "batch/testing_outcomes.h"
 #include "batch/undo.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
+#include "testing/memory_disk.h"
+#include "testing/run_outcomes.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -54,7 +54,11 @@ class CaseChange : public ::testing::Test {
 
     RunRequest request(const std::u16string& folder, std::u16string_view search,
                        std::u16string_view replace) const {
-        return {std::u16string(search), std::u16string(replace), {folder}, program, {}, true};
+        return {.search = std::u16string(search),
+                .replace = std::u16string(replace),
+                .paths = {folder},
+                .files = program,
+                .naturalOrder = true};
     }
 
     const Place places[2] = {

@@ -33,13 +33,18 @@ bool isTemporaryName(std::u16string_view temporary, std::u16string_view name) {
            number.find_first_not_of(u"0123456789") == std::u16string_view::npos;
 }
 
+namespace {
+
+// Whether two records in a row are the two steps of one file's case change (or of a file that
+// went to its temporary name and back where it was).
 bool areCaseSteps(const RenameRecord& first, const RenameRecord& second) {
     const std::u16string& temporary = first.newPath;
-    if (temporary != second.oldPath || first.oldPath.empty() || second.newPath.empty()) {
+    if (!sameText(temporary, second.oldPath) || first.oldPath.empty() || second.newPath.empty()) {
         return false;
     }
     const std::u16string_view folder = folderPart(temporary);
-    if (folderPart(first.oldPath) != folder || folderPart(second.newPath) != folder) {
+    if (!sameText(folderPart(first.oldPath), folder) ||
+        !sameText(folderPart(second.newPath), folder)) {
         return false;
     }
     const std::u16string_view oldName = namePart(first.oldPath);
@@ -48,6 +53,8 @@ bool areCaseSteps(const RenameRecord& first, const RenameRecord& second) {
     return oldName.size() == newName.size() && lowerCase(oldName) == lowerCase(newName) &&
            (isTemporaryName(temporaryPart, oldName) || isTemporaryName(temporaryPart, newName));
 }
+
+}  // namespace
 
 std::vector<FileRecords> recordsByFile(const std::vector<RenameRecord>& records) {
     std::vector<FileRecords> files;

@@ -20,10 +20,6 @@ std::u16string temporaryName(std::u16string_view name, int attempt);
 // Whether `temporary` is such a name for `name`: a beginning of it, ".~" and a number.
 bool isTemporaryName(std::u16string_view temporary, std::u16string_view name);
 
-// Whether two records in a row are the two steps of one file's case change (or of a file that
-// went to its temporary name and back where it was).
-bool areCaseSteps(const RenameRecord& first, const RenameRecord& second);
-
 // A file's records in a log: where they begin and how many there are (two for a case change).
 struct FileRecords {
     std::size_t first = 0;

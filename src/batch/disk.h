@@ -1,7 +1,7 @@
-// The file system as a run sees it: what is there, and renames that never replace. The real disk
-// is the platform's; the simulated one overlays any disk with the renames done so far, so that a
-// preview is the run's own loop and predicts it exactly; the in-memory one (memory_disk.h) is a
-// disk of its own, for tests and for a preview that must not walk the folders again.
+// The file system as a run sees it: what is there, and renames that never replace. A run renames
+// on the platform's (real_disk.h); its preview is the same loop on a disk that only pretends to
+// rename (simulated_disk.h), over the real one or over a snapshot of what one walk found there
+// (disk_snapshot.h), so that it predicts the run exactly.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,7 @@
 #include <string>
 
 #include "batch/failure.h"
-#include "batch/rename_overlay.h"
 #include "platform/files.h"
-#include "platform/folder_handles.h"
-#include "platform/name_identity.h"
 
 namespace yolt {
 
@@ -20,9 +17,9 @@ class Disk {
   public:
     virtual ~Disk() = default;
     virtual PathKind kind(const std::u16string& path) = 0;
-    // Hands each entry of the folder to `visit`; the error when it cannot be listed.
-    virtual SystemError list(const std::u16string& folder,
-                             const std::function<void(FolderEntry)>& visit) = 0;
+    // Hands each entry of the folder to `visit`; how the listing ended.
+    virtual ListResult list(const std::u16string& folder,
+                            const std::function<void(FolderEntry)>& visit) = 0;
     virtual std::optional<FolderIdentity> identity(const std::u16string& folder) = 0;
     virtual bool exists(const std::u16string& path) = 0;
     // A form of `name` equal for exactly the names the disk takes as the same (letter case aside
@@ -49,58 +46,5 @@ bool twoNamesOfOneFile(Disk& disk, const std::u16string& a, const std::u16string
 // too, so that names in its folder are told apart regardless of letter case; nullopt when the name
 // has no letters to tell by.
 std::optional<bool> ignoresLetterCase(Disk& disk, const std::u16string& path);
-
-// The platform's file system; the folders a run lists and renames in are held open by it (see
-// platform/folder_handles.h).
-class RealDisk : public Disk {
-  public:
-    PathKind kind(const std::u16string& path) override { return pathKind(path); }
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
-        return folders_.list(folder, visit);
-    }
-    std::optional<FolderIdentity> identity(const std::u16string& folder) override {
-        return folders_.identity(folder);
-    }
-    bool exists(const std::u16string& path) override { return fileExists(path); }
-    std::u16string nameKey(std::u16string_view name) override { return nameIdentity(name); }
-    bool sameFile(const std::u16string& a, const std::u16string& b) override {
-        return yolt::sameFile(a, b);
-    }
-    bool nameStands(const std::u16string& path) override { return yolt::nameStands(path); }
-    RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
-    RenameStatus finishRename(const std::u16string& from, const std::u16string& to) override;
-
-  private:
-    FolderHandles folders_;
-};
-
-// Reads the disk it wraps; renames only in its overlay.
-class SimulatedDisk : public Disk {
-  public:
-    explicit SimulatedDisk(Disk& disk) : disk_(disk), overlay_(disk) {}
-
-    PathKind kind(const std::u16string& path) override { return disk_.kind(path); }
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
-        return disk_.list(folder, visit);
-    }
-    std::optional<FolderIdentity> identity(const std::u16string& folder) override {
-        return disk_.identity(folder);
-    }
-    bool exists(const std::u16string& path) override { return overlay_.exists(path); }
-    std::u16string nameKey(std::u16string_view name) override { return disk_.nameKey(name); }
-    bool sameFile(const std::u16string& a, const std::u16string& b) override {
-        return disk_.sameFile(a, b);
-    }
-    bool nameStands(const std::u16string& path) override { return overlay_.stands(path); }
-    RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
-    // Refused, with RenameFailed: only a run or an undo finishes what a kill left.
-    RenameStatus finishRename(const std::u16string& from, const std::u16string& to) override;
-
-  private:
-    Disk& disk_;
-    RenameOverlay overlay_;
-};
 
 }  // namespace yolt

@@ -19,12 +19,13 @@ class DiskSnapshot::Recorder : public Disk {
         return kind;
     }
 
-    // Every entry is kept, also those the walk passes over once its list is full.
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
+    // Every entry the disk lists is kept, also those the walk passes over (once its list is full,
+    // or stopped): any of them makes a new name taken.
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override {
         Listing& listing = snapshot_.listings_[folder];
         listing.entries.clear();
-        listing.error = disk_.list(folder, [&](FolderEntry entry) {
+        listing.result = disk_.list(folder, [&](FolderEntry entry) {
             listing.entries.push_back(entry);
             snapshot_.noteName(childPath(folder, entry.name));
             visit(std::move(entry));
@@ -39,7 +40,7 @@ class DiskSnapshot::Recorder : public Disk {
                 break;
             }
         }
-        return listing.error;
+        return listing.result;
     }
 
     std::optional<FolderIdentity> identity(const std::u16string& folder) override {
@@ -153,8 +154,8 @@ PathKind DiskSnapshot::kind(const std::u16string& path) {
     return exists(path) ? PathKind::File : PathKind::Missing;
 }
 
-SystemError DiskSnapshot::list(const std::u16string& folder,
-                               const std::function<void(FolderEntry)>& visit) {
+ListResult DiskSnapshot::list(const std::u16string& folder,
+                              const std::function<void(FolderEntry)>& visit) {
     const auto listed = listings_.find(folder);
     if (listed == listings_.end()) {
         return {};
@@ -162,7 +163,7 @@ SystemError DiskSnapshot::list(const std::u16string& folder,
     for (const FolderEntry& entry : listed->second.entries) {
         visit(entry);
     }
-    return listed->second.error;
+    return listed->second.result;
 }
 
 std::optional<FolderIdentity> DiskSnapshot::identity(const std::u16string& folder) {

@@ -40,8 +40,8 @@ class DiskSnapshot : public Disk {
     bool stopped() const { return stopped_; }
 
     PathKind kind(const std::u16string& path) override;
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override;
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override;
     std::optional<FolderIdentity> identity(const std::u16string& folder) override;
     bool exists(const std::u16string& path) override;
     // Names as the system tells them apart.
@@ -58,7 +58,7 @@ class DiskSnapshot : public Disk {
     DiskSnapshot() = default;
 
     struct Listing {
-        SystemError error;
+        ListResult result;
         std::vector<FolderEntry> entries;
     };
 

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "batch/disk_snapshot.h"
+#include "batch/real_disk.h"
 #include "batch/rename_run.h"
-#include "batch/testing_outcomes.h"
+#include "testing/run_outcomes.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -21,11 +22,10 @@ TEST(DiskSnapshot, TellsAFolderReachedThroughALinkAsTheDiskTellsIt) {
                                  nativePath(folder.path(u"walk/loop")));
     fs::create_directory_symlink(nativePath(folder.path(u"other")),
                                  nativePath(folder.path(u"walk/side")));
-    const RunRequest request{u"abc",
-                             u"X",
-                             {folder.path(u"walk"), folder.path(u"other")},
-                             deriveProgramFiles(folder.path(u"yolt.exe")),
-                             {}};
+    const RunRequest request{.search = u"abc",
+                             .replace = u"X",
+                             .paths = {folder.path(u"walk"), folder.path(u"other")},
+                             .files = deriveProgramFiles(folder.path(u"yolt.exe"))};
     RealDisk disk;
     const RunResult direct = previewRename(request, disk);
     ASSERT_EQ(direct.renamed, 2);

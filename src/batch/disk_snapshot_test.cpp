@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
-#include "batch/testing_outcomes.h"
 #include "platform/path_parts.h"
+#include "testing/faulty_disk.h"
+#include "testing/run_outcomes.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -94,8 +94,9 @@ std::u16string pathIn(const TempFolder& folder, const std::u16string& relative) 
 }
 
 RunRequest requestIn(const TempFolder& folder, const Case& test) {
-    RunRequest request{
-        test.search, test.replace, {}, deriveProgramFiles(folder.path(u"yolt.exe")), {}};
+    RunRequest request{.search = test.search,
+                       .replace = test.replace,
+                       .files = deriveProgramFiles(folder.path(u"yolt.exe"))};
     for (const std::u16string& relative : test.paths) {
         request.paths.push_back(pathIn(folder, relative));
     }
@@ -164,8 +165,8 @@ TEST(DiskSnapshot, PlansAgainAndAgainWithoutTheDisk) {
 class CountingDisk : public RealDisk {
   public:
     int listed = 0;
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override {
         ++listed;
         return RealDisk::list(folder, visit);
     }

@@ -62,7 +62,7 @@ Planned plan(std::u16string_view search, std::u16string_view replace) {
     const std::vector<Photo> all = photos();
     std::vector<CollectedPath> paths;
     for (const Photo& photo : all) {
-        paths.push_back({photo.path, false, {}});
+        paths.push_back(CollectedPath{photo.path, Failure::None, {}});
     }
     Planned planned;
     const FactsReader reader = [&](const std::u16string& file, const FactNeeds& needs) {
@@ -127,8 +127,8 @@ TEST(FactPlan, FolderCountersStartAgainInEveryFolder) {
 }
 
 TEST(FactPlan, WithoutAReaderATargetHasNoTimes) {
-    const std::vector<CollectedPath> paths = {{path(u"|p|a.jpg"), false, {}},
-                                              {path(u"|p|b.txt"), false, {}}};
+    const std::vector<CollectedPath> paths = {{path(u"|p|a.jpg"), Failure::None, {}},
+                                              {path(u"|p|b.txt"), Failure::None, {}}};
     const RenamePlans plans = planRenames(rule(u"jpg", u"<created>"), paths);
     ASSERT_TRUE(plans.plans[0].has_value());
     EXPECT_EQ(plans.plans[0]->failure, Failure::NoCreationTime);

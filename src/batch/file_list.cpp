@@ -23,7 +23,7 @@ class Walk {
     }
 
   private:
-    void visit(const std::u16string& path, PathKind kind) {
+    void visit(std::u16string path, PathKind kind) {
         if (list_.full() || list_.stopped) {
             return;
         }
@@ -31,7 +31,7 @@ class Walk {
             case PathKind::Missing:
                 return;
             case PathKind::File:
-                list_.entries.push_back({path, false, {}});
+                list_.entries.push_back({std::move(path), Failure::None, {}});
                 ++list_.fileCount;
                 return;
             case PathKind::Folder:
@@ -45,7 +45,7 @@ class Walk {
         if (identity) {
             walking_.push_back(*identity);
         }
-        const SystemError error = disk_.list(path, [&](const FolderEntry& entry) {
+        const ListResult listed = disk_.list(path, [&](const FolderEntry& entry) {
             if (list_.full() || list_.stopped) {
                 return;
             }
@@ -58,13 +58,15 @@ class Walk {
             if (childKind == PathKind::File && ownFolder && own_.isOwnName(entry.name)) {
                 return;
             }
-            visit(child, childKind);
+            visit(std::move(child), childKind);
         });
         if (identity) {
             walking_.pop_back();
         }
-        if (error) {
-            list_.entries.push_back({path, true, error});
+        if (listed.error) {
+            list_.entries.push_back(
+                {path, listed.replaced ? Failure::FolderReplaced : Failure::UnreadableFolder,
+                 listed.error});
         }
     }
 

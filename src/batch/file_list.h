@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/failure.h"
 #include "platform/system_error.h"
 
 namespace yolt {
@@ -16,12 +17,15 @@ class OwnFiles;
 
 // The dialog refuses a run of this many files or more: 4999 is its largest batch. The command
 // line has no limit.
-inline constexpr std::size_t kMaxFiles = 5000;
+inline constexpr std::size_t kFirstRefusedFileCount = 5000;
 
 struct CollectedPath {
     std::u16string path;
-    bool unreadableFolder = false;  // a folder of the walk that could not be listed
-    SystemError error;              // why it could not
+    // A file: None. A folder of the walk that could not be listed: UnreadableFolder, or
+    // FolderReplaced where a link was put in its place since its parent's listing showed it.
+    Failure failure = Failure::None;
+    SystemError error;  // the system's reason it could not
+    bool isFile() const { return failure == Failure::None; }
 };
 
 struct FileList {

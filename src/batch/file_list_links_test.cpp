@@ -6,8 +6,8 @@
 #include "batch/file_list.h"
 #include "batch/own_files.h"
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
 #include "platform/text.h"
+#include "testing/faulty_disk.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -58,8 +58,13 @@ TEST(CollectFiles, AFolderSwappedForALinkMidRunLeadsNoRenameOutside) {
         }
     };
     const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
-    const RunResult result =
-        runRename({u"abc", u"X", {folder.path(u"given")}, files, {}, true, std::nullopt}, disk);
+    const RunResult result = runRename({.search = u"abc",
+                                        .replace = u"X",
+                                        .paths = {folder.path(u"given")},
+                                        .files = files,
+                                        .naturalOrder = true,
+                                        .fileLimit = std::nullopt},
+                                       disk);
     EXPECT_TRUE(swapped);
     for (const std::u16string& name : folder.files()) {
         EXPECT_FALSE(name.starts_with(u"outside/X")) << toUtf8(name);
@@ -71,7 +76,8 @@ TEST(CollectFiles, AFolderSwappedForALinkMidRunLeadsNoRenameOutside) {
 }
 
 // A subfolder swapped for a link to a folder outside the given paths after its parent listed it as
-// a folder, before the walk goes down into it: nothing outside is renamed, and the folder fails.
+// a folder, before the walk goes down into it: nothing outside is renamed, and the folder fails as
+// replaced, as its files would once listed.
 TEST(CollectFiles, AFolderSwappedForALinkAsItIsListedIsNotEntered) {
     TempFolder folder;
     folder.write(u"given/abc");
@@ -85,8 +91,13 @@ TEST(CollectFiles, AFolderSwappedForALinkAsItIsListedIsNotEntered) {
         }
     };
     const ProgramFiles files = deriveProgramFiles(folder.path(u"yolt.exe"));
-    const RunResult result =
-        runRename({u"abc", u"X", {folder.path(u"given")}, files, {}, true, std::nullopt}, disk);
+    const RunResult result = runRename({.search = u"abc",
+                                        .replace = u"X",
+                                        .paths = {folder.path(u"given")},
+                                        .files = files,
+                                        .naturalOrder = true,
+                                        .fileLimit = std::nullopt},
+                                       disk);
     EXPECT_EQ(folder.files(),
               (std::vector<std::u16string>{u"given/X", u"moved/abc_in", u"outside/abc_out",
                                            u"yolt.err.ini", u"yolt.log.ini"}));
@@ -94,7 +105,7 @@ TEST(CollectFiles, AFolderSwappedForALinkAsItIsListedIsNotEntered) {
     const FileOutcome& failed =
         result.outcomes[0].renamed() ? result.outcomes[1] : result.outcomes[0];
     EXPECT_EQ(failed.path, folder.path(u"given/sub"));
-    EXPECT_EQ(failed.failure, Failure::UnreadableFolder);
+    EXPECT_EQ(failed.failure, Failure::FolderReplaced);
 }
 
 }  // namespace

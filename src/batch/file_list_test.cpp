@@ -6,6 +6,7 @@
 
 #include "batch/disk.h"
 #include "batch/own_files.h"
+#include "batch/real_disk.h"
 #include "platform/path_parts.h"
 #include "testing/temp_folder.h"
 
@@ -62,20 +63,21 @@ TEST(CollectFiles, KeepsTheDoubledSeparatorOfAFolderGivenWithATrailingOne) {
 
 TEST(CollectFiles, StopsAtTheFileLimit) {
     TempFolder folder;
-    for (std::size_t i = 0; i < kMaxFiles + 3; ++i) {
+    for (std::size_t i = 0; i < kFirstRefusedFileCount + 3; ++i) {
         folder.write(u"f" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) +
                      std::u16string(1, static_cast<char16_t>(u'a' + i / 10 % 26)) +
                      std::u16string(1, static_cast<char16_t>(u'a' + i / 260)));
     }
     FileList list;
-    list.limit = kMaxFiles;
+    list.limit = kFirstRefusedFileCount;
     RealDisk disk;
     for (const std::u16string& path : {folder.path(), folder.path()}) {
         collectFiles(disk, OwnFiles(), path, list);
     }
     EXPECT_TRUE(list.full());
-    EXPECT_EQ(list.entries.size(), kMaxFiles);
-    EXPECT_EQ(collected({folder.path(), folder.path()}).entries.size(), 2 * (kMaxFiles + 3));
+    EXPECT_EQ(list.entries.size(), kFirstRefusedFileCount);
+    EXPECT_EQ(collected({folder.path(), folder.path()}).entries.size(),
+              2 * (kFirstRefusedFileCount + 3));
 }
 
 }  // namespace

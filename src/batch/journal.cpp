@@ -3,38 +3,17 @@
 #include <algorithm>
 
 #include "platform/files.h"
-#include "store/profile_store.h"
 
 namespace yolt {
-namespace {
 
-// Why the rename failed, in the word the command line's JSON uses, and the system's own words
-// for it; readers that know only "old" and "new" pass over them.
-constexpr std::u16string_view kReasonKey = u"reason";
-constexpr std::u16string_view kDetailKey = u"detail";
-
-// A line break cannot stand in a log line: the error log shows it as the visible ␍ or ␊.
-std::u16string shownInLog(std::u16string_view path) {
-    std::u16string shown(path);
-    for (char16_t& c : shown) {
-        if (c == u'\r') {
-            c = u'␍';
-        } else if (c == u'\n') {
-            c = u'␊';
-        }
-    }
-    return shown;
-}
-
-}  // namespace
-
-std::string RunJournal::bytesOf(std::size_t first, std::deque<Waiting>& waiting) {
+std::string RunJournal::bytesOf(std::size_t first, std::size_t from) {
     std::string bytes;
-    for (Waiting& record : waiting) {
+    for (auto record = waiting_.begin() + static_cast<std::ptrdiff_t>(from);
+         record != waiting_.end(); ++record) {
         const std::size_t start = bytes.size();
-        LogFile::appendHeader(bytes, decimalName(static_cast<int>(first++)));
-        bytes += record.entries;
-        record.size = bytes.size() - start;
+        LogFile::appendRecordHeader(bytes, first++);
+        bytes.append(lines_, record->start, record->length);
+        record->size = bytes.size() - start;
     }
     return bytes;
 }
@@ -51,43 +30,53 @@ bool RunJournal::truncate(std::uint64_t size) {
     return !writeFails() && log_->truncate(size);
 }
 
-RunJournal::Waiting RunJournal::waitingFor(PlannedRename rename) {
-    Waiting record{std::u16string(rename.from), std::u16string(rename.to), {}, 0};
-    const ProfileEntry entries[] = {{kOldKey, rename.from}, {kNewKey, rename.to}};
-    LogFile::appendEntries(record.entries, entries);
-    return record;
+RunJournal::Waiting RunJournal::waitingFor(const PlannedRename& rename) {
+    const std::size_t start = lines_.size();
+    LogFile::appendRecordLines(lines_, rename.from, rename.to);
+    return {rename.number, start, lines_.size() - start, 0};
+}
+
+void RunJournal::dropFirst() {
+    waiting_.pop_front();
+    if (waiting_.empty()) {
+        lines_.clear();
+    }
 }
 
 bool RunJournal::writeAhead(std::span<const PlannedRename> renames) {
     if (damaged_ || stuck_) {
         return false;  // the next record would take the number of one left behind
     }
-    std::deque<Waiting> added;
+    const std::size_t from = waiting_.size();
     for (const PlannedRename& rename : renames) {
-        added.push_back(waitingFor(rename));
+        waiting_.push_back(waitingFor(rename));
     }
-    const std::string bytes = bytesOf(count_ + waiting_.size(), added);
+    const std::string bytes = bytesOf(count_ + from, from);
+    bool written = false;
     if (log_) {
-        if (!add(bytes)) {
-            return false;
-        }
+        written = add(bytes);
     } else {
         log_ = writeFails() ? std::nullopt : LogFile::replace(files_.pendingLog, bytes);
-        if (!log_) {
-            return false;
+        written = log_.has_value();
+        if (written) {
+            keptSize_ = log_->size() - bytes.size();
         }
-        keptSize_ = log_->size() - bytes.size();
     }
-    waiting_.insert(waiting_.end(), added.begin(), added.end());
-    return true;
+    if (!written) {
+        waiting_.resize(from);
+        if (waiting_.empty()) {
+            lines_.clear();
+        }
+    }
+    return written;
 }
 
-bool RunJournal::isNext(PlannedRename rename) const {
-    return !waiting_.empty() && waiting_.front().from == rename.from &&
-           waiting_.front().to == rename.to;
+bool RunJournal::isNext(const PlannedRename& rename) const {
+    return rename.number != kUnnumbered && !waiting_.empty() &&
+           waiting_.front().number == rename.number;
 }
 
-bool RunJournal::writeNext(PlannedRename rename) {
+bool RunJournal::writeNext(const PlannedRename& rename) {
     if (isNext(rename) && !damaged_ && !stuck_) {
         return true;
     }
@@ -102,7 +91,7 @@ bool RunJournal::writeNext(PlannedRename rename) {
         damaged_ = true;
         return false;
     }
-    return isNext(rename);
+    return !waiting_.empty();  // where it was written again, the record is first
 }
 
 // The run's log, whose first rename stands, takes the previous run's place. It is closed for the
@@ -128,7 +117,7 @@ void RunJournal::keep() {
     lastKept_[1] = lastKept_[0];
     lastKept_[0] = size;
     recent_ = std::min(recent_ + 1, 2);
-    waiting_.pop_front();
+    dropFirst();
     ++count_;
 }
 
@@ -136,7 +125,7 @@ void RunJournal::takeBack() {
     if (waiting_.empty()) {
         return;
     }
-    waiting_.pop_front();
+    dropFirst();
     damaged_ = damaged_ || !rewriteWaiting();
 }
 
@@ -150,6 +139,7 @@ bool RunJournal::stand() {
     if (!takePlace()) {
         stuck_ = true;
         waiting_.clear();
+        lines_.clear();
         return false;
     }
     return true;
@@ -166,9 +156,10 @@ bool RunJournal::forgetPair() {
     keptSize_ = size;
     count_ -= 2;
     recent_ = 0;
-    const std::string bytes = bytesOf(count_, waiting_);
+    const std::string bytes = bytesOf(count_, 0);
     if (!bytes.empty() && !add(bytes)) {
         waiting_.clear();  // the renames to come write their records ahead anew
+        lines_.clear();
     }
     return true;
 }
@@ -178,22 +169,25 @@ bool RunJournal::forgetPair() {
 bool RunJournal::rewriteWaiting() {
     if (!log_) {
         waiting_.clear();
+        lines_.clear();
         return true;
     }
     if (!truncate(keptSize_)) {
         return false;
     }
-    const std::string bytes = bytesOf(count_, waiting_);
+    const std::string bytes = bytesOf(count_, 0);
     if (bytes.empty() || !add(bytes)) {
         // Whether or not they could be written again, the log ends with the last kept record: the
         // renames to come write their records ahead anew.
         waiting_.clear();
+        lines_.clear();
     }
     return true;
 }
 
 bool RunJournal::finish() {
     waiting_.clear();
+    lines_.clear();
     if (stuck_) {
         return false;  // it could not take its place: the next run or undo puts it there
     }
@@ -211,34 +205,6 @@ bool RunJournal::finish() {
     // Like the renames it describes, the log is left to the system to write out: forcing it to
     // the disk would cost a run a twentieth of its time and guard only against a power cut.
     return add(LogFile::countSection(count_, LogDirection::Forward));
-}
-
-bool ErrorLog::add(const FileOutcome& outcome) {
-    if (!log_) {
-        log_ = LogFile::create(path_);
-        if (!log_) {
-            return false;
-        }
-    }
-    const std::u16string oldPath = shownInLog(outcome.path);
-    const std::u16string newPath = shownInLog(outcome.newPath);
-    const std::string_view name = failureName(outcome.failure);
-    const std::u16string reason(name.begin(), name.end());
-    const std::u16string detail = systemErrorText(outcome.system);
-    std::string lines;
-    LogFile::appendHeader(lines, decimalName(count_));
-    const ProfileEntry entries[] = {
-        {kOldKey, oldPath}, {kNewKey, newPath}, {kReasonKey, reason}, {kDetailKey, detail}};
-    LogFile::appendEntries(lines, std::span(entries).first(outcome.system ? 4 : 3));
-    if (!log_->add(lines)) {
-        if (count_ == 0) {
-            log_.reset();
-            [[maybe_unused]] const bool removed = deleteFile(path_);  // best effort: it is empty
-        }
-        return false;
-    }
-    ++count_;
-    return true;
 }
 
 }  // namespace yolt

@@ -22,16 +22,10 @@
 #include "batch/failure.h"
 #include "batch/log_file.h"
 #include "batch/rename_log.h"
-#include "batch/run_result.h"
+#include "batch/run_plan.h"
 #include "store/program_files.h"
 
 namespace yolt {
-
-// A rename about to be made: the paths it goes from and to.
-struct PlannedRename {
-    std::u16string_view from;
-    std::u16string_view to;
-};
 
 // Every call is safe in any order, whatever failed before: a journal that can no longer say what
 // its log holds writes nothing more, and then no rename may be made.
@@ -50,10 +44,10 @@ class RunJournal {
     // Records written ahead whose renames are still to be made.
     std::size_t waiting() const { return waiting_.size(); }
     // Whether `rename` is the first waiting record.
-    bool isNext(PlannedRename rename) const;
+    bool isNext(const PlannedRename& rename) const;
     // Makes `rename` the first waiting record, written ahead of the others unless it is already.
     // False when it could not be written: the rename may not be made.
-    [[nodiscard]] bool writeNext(PlannedRename rename);
+    [[nodiscard]] bool writeNext(const PlannedRename& rename);
     // The rename of the first waiting record was made.
     void keep();
     // It was not: its record is taken out, and the records after it move up.
@@ -70,19 +64,19 @@ class RunJournal {
     // nothing more to do.
     [[nodiscard]] bool finish();
 
-    int count() const { return count_; }
-
   private:
-    // A record written ahead: its paths, and its lines after the header, which carries its number.
+    // A record written ahead: its rename's number, and where its lines after the header (which
+    // carries its place in the log) are in `lines_`.
     struct Waiting {
-        std::u16string from;
-        std::u16string to;
-        std::string entries;
+        std::size_t number = kUnnumbered;
+        std::size_t start = 0;
+        std::size_t length = 0;
         std::uint64_t size = 0;  // of the whole record in the log
     };
-    // The waiting records numbered from `first` on, as the log holds them.
-    static std::string bytesOf(std::size_t first, std::deque<Waiting>& waiting);
-    static Waiting waitingFor(PlannedRename rename);
+    // The waiting records from the `from`-th on, numbered from `first`, as the log holds them.
+    std::string bytesOf(std::size_t first, std::size_t from);
+    Waiting waitingFor(const PlannedRename& rename);
+    void dropFirst();
     bool rewriteWaiting();
     bool takePlace();
     bool writeFails() const;
@@ -93,6 +87,7 @@ class RunJournal {
     std::function<bool()> writeFails_;
     std::optional<LogFile> log_;  // the pending log until a rename stands
     std::deque<Waiting> waiting_;
+    std::string lines_;  // of the waiting records, and of some that are not waiting any more
     std::uint64_t keptSize_ = 0;          // the log's size up to the last kept record
     std::uint64_t lastKept_[2] = {0, 0};  // the sizes of the last two kept records, last first
     int recent_ = 0;                      // how many of them are known
@@ -100,22 +95,6 @@ class RunJournal {
     bool placed_ = false;   // the log is the rename log
     bool stuck_ = false;    // it could not take its place, or be opened there again
     bool damaged_ = false;  // its end is not known (a record not taken back): write no more
-};
-
-// The error log of a run or an undo: made with its first record, after the old one was removed.
-// Each record holds "old", "new", the "reason" it failed and, where the system gave one, its own
-// words for it ("detail").
-class ErrorLog {
-  public:
-    explicit ErrorLog(std::u16string path) : path_(std::move(path)) {}
-    // False when the record could not be written.
-    [[nodiscard]] bool add(const FileOutcome& outcome);
-    int count() const { return count_; }
-
-  private:
-    std::u16string path_;
-    std::optional<LogFile> log_;
-    int count_ = 0;
 };
 
 }  // namespace yolt

@@ -136,7 +136,8 @@ TEST_P(KilledRun, TheUndoPutsEveryFileBack) {
 
 TEST_P(KilledRun, TheNextRunSettlesItFirstAndItsUndoStillPutsEveryFileBack) {
     // A run that finds nothing to rename leaves the settled log as the one to undo.
-    const RunResult run = runRename({u"zzz", u"y", {folder.path(u"d")}, files, {}});
+    const RunResult run = runRename(
+        {.search = u"zzz", .replace = u"y", .paths = {folder.path(u"d")}, .files = files});
     EXPECT_EQ(run.renamed, 0);
     EXPECT_EQ(names(), GetParam().settled);
     EXPECT_TRUE(folder.exists(u"elsewhere"));

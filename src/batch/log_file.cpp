@@ -1,5 +1,7 @@
 #include "batch/log_file.h"
 
+#include <iterator>
+
 #include "store/ini_encoding.h"
 #include "store/profile_store.h"
 
@@ -28,11 +30,28 @@ void LogFile::appendEntries(std::string& out, std::span<const ProfileEntry> entr
     appendLines(out, [&](auto write) { writeEntryLines(write, entries, ValueForm::Bare); });
 }
 
-void LogFile::appendRecord(std::string& out, int index, std::u16string_view oldPath,
-                           std::u16string_view newPath) {
-    appendHeader(out, decimalName(index));
+void LogFile::appendRecordHeader(std::string& out, std::size_t index) {
+    // A record's number is written as decimalName writes it, without making a string of it.
+    char16_t digits[20];
+    char16_t* start = std::end(digits);
+    do {
+        *--start = static_cast<char16_t>(u'0' + index % 10);
+        index /= 10;
+    } while (index != 0);
+    appendHeader(out,
+                 std::u16string_view(start, static_cast<std::size_t>(std::end(digits) - start)));
+}
+
+void LogFile::appendRecordLines(std::string& out, std::u16string_view oldPath,
+                                std::u16string_view newPath) {
     const ProfileEntry entries[] = {{kOldKey, oldPath}, {kNewKey, newPath}};
     appendEntries(out, entries);
+}
+
+void LogFile::appendRecord(std::string& out, std::size_t index, std::u16string_view oldPath,
+                           std::u16string_view newPath) {
+    appendRecordHeader(out, index);
+    appendRecordLines(out, oldPath, newPath);
 }
 
 std::string LogFile::countSection(int count, LogDirection direction) {

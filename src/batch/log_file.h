@@ -10,17 +10,19 @@
 
 #include "batch/rename_log.h"
 #include "platform/file_io.h"
-#include "store/ini_document.h"
+#include "store/ini_line.h"
 
 namespace yolt {
 
 class LogFile {
   public:
-    // INI lines as the log holds them, added to `out`: a section's header, entries, and the
-    // whole of record number `index`.
-    static void appendHeader(std::string& out, std::u16string_view section);
+    // INI lines as the log holds them, added to `out`: entries, a record's header (its number)
+    // and its lines after it, and the whole of record number `index`.
     static void appendEntries(std::string& out, std::span<const ProfileEntry> entries);
-    static void appendRecord(std::string& out, int index, std::u16string_view oldPath,
+    static void appendRecordHeader(std::string& out, std::size_t index);
+    static void appendRecordLines(std::string& out, std::u16string_view oldPath,
+                                  std::u16string_view newPath);
+    static void appendRecord(std::string& out, std::size_t index, std::u16string_view oldPath,
                              std::u16string_view newPath);
     // The count of a rename log, which follows its last record, and which way its renames go.
     static std::string countSection(int count, LogDirection direction);
@@ -42,6 +44,7 @@ class LogFile {
 
   private:
     explicit LogFile(AppendFile file) : file_(std::move(file)) {}
+    static void appendHeader(std::string& out, std::u16string_view section);
     AppendFile file_;
 };
 

@@ -4,12 +4,11 @@
 
 #include <map>
 
-#include "batch/memory_disk.h"
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
 #include "batch/undo.h"
 #include "platform/text.h"
+#include "testing/memory_disk.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -19,12 +18,11 @@ class NumberedRun : public ::testing::Test {
   protected:
     RunRequest request(std::u16string_view search, std::u16string_view replace,
                        bool naturalOrder = false) const {
-        return {std::u16string(search),
-                std::u16string(replace),
-                {memoryPath(u"/p")},
-                files,
-                {},
-                naturalOrder};
+        return {.search = std::u16string(search),
+                .replace = std::u16string(replace),
+                .paths = {memoryPath(u"/p")},
+                .files = files,
+                .naturalOrder = naturalOrder};
     }
 
     static std::map<std::u16string, std::u16string> newPaths(const RunResult& result) {

@@ -5,6 +5,7 @@
 
 #include "engine/natural_order.h"
 #include "platform/path_parts.h"
+#include "platform/text.h"
 
 namespace yolt {
 namespace {
@@ -34,34 +35,35 @@ int compareFolders(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
-bool naturalPathLess(std::u16string_view a, std::u16string_view b) {
-    if (const int order = compareFolders(folderPart(a), folderPart(b)); order != 0) {
-        return order < 0;
-    }
-    if (const int order = naturalCompare(namePart(a), namePart(b)); order != 0) {
-        return order < 0;
-    }
-    return a < b;
-}
-
 std::vector<std::size_t> naturalPathOrder(const std::vector<std::u16string_view>& paths) {
     // Each folder gets its rank among the folders once, each name its key once: a comparison is
-    // then two numbers and two keys.
+    // then two numbers and two keys, side by side in the item sorted.
     std::unordered_map<std::u16string_view, std::size_t> folderIndex;
     std::vector<std::u16string_view> folders;
+    std::vector<std::string> keys;
+    keys.reserve(paths.size());
     struct Item {
-        std::size_t folder = 0;
-        std::string key;
+        std::size_t rank = 0;  // the folder's index until the folders are ranked
+        std::string_view key;
+        std::size_t index = 0;
     };
     std::vector<Item> items;
     items.reserve(paths.size());
-    for (const std::u16string_view path : paths) {
-        const std::u16string_view folder = folderPart(path);
-        const auto [found, added] = folderIndex.try_emplace(folder, folders.size());
-        if (added) {
-            folders.push_back(folder);
+    std::u16string_view lastFolder;
+    std::size_t lastIndex = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::u16string_view folder = folderPart(paths[i]);
+        // The paths of one folder mostly come together: it is looked up once for them.
+        if (i == 0 || !sameText(folder, lastFolder)) {
+            const auto [found, added] = folderIndex.try_emplace(folder, folders.size());
+            if (added) {
+                folders.push_back(folder);
+            }
+            lastFolder = folder;
+            lastIndex = found->second;
         }
-        items.push_back({found->second, naturalKey(namePart(path))});
+        keys.push_back(naturalKey(namePart(paths[i])));
+        items.push_back({lastIndex, keys.back(), i});
     }
     std::vector<std::size_t> folderOrder(folders.size());
     for (std::size_t i = 0; i < folderOrder.size(); ++i) {
@@ -75,22 +77,24 @@ std::vector<std::size_t> naturalPathOrder(const std::vector<std::u16string_view>
     for (std::size_t i = 0; i < folderOrder.size(); ++i) {
         rank[folderOrder[i]] = i;
     }
-    std::vector<std::size_t> order(paths.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+    for (Item& item : items) {
+        item.rank = rank[item.rank];
     }
     // A total order: only equal paths tie, and which of two equal paths comes first is all one.
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const Item& first = items[a];
-        const Item& second = items[b];
-        if (first.folder != second.folder) {
-            return rank[first.folder] < rank[second.folder];
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.rank != b.rank) {
+            return a.rank < b.rank;
         }
-        if (const int keys = first.key.compare(second.key); keys != 0) {
-            return keys < 0;
+        if (const int order = a.key.compare(b.key); order != 0) {
+            return order < 0;
         }
-        return paths[a] < paths[b];
+        return paths[a.index] < paths[b.index];
     });
+    std::vector<std::size_t> order;
+    order.reserve(items.size());
+    for (const Item& item : items) {
+        order.push_back(item.index);
+    }
     return order;
 }
 

@@ -9,10 +9,8 @@
 
 namespace yolt {
 
-bool naturalPathLess(std::u16string_view a, std::u16string_view b);
-
-// The indexes of `paths` in that order; equal paths keep theirs. Each path is taken apart once,
-// not at every comparison.
+// The indexes of `paths` in that order (of equal paths, either first). Each path is taken apart
+// once, not at every comparison.
 std::vector<std::size_t> naturalPathOrder(const std::vector<std::u16string_view>& paths);
 
 }  // namespace yolt

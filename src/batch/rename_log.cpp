@@ -5,8 +5,8 @@
 #include "platform/file_io.h"
 #include "platform/legacy_text.h"
 #include "platform/text.h"
-#include "store/ini_document.h"
 #include "store/ini_encoding.h"
+#include "store/ini_line.h"
 #include "store/profile_store.h"
 
 namespace yolt {
@@ -36,11 +36,28 @@ LogDirection directionFrom(std::u16string_view value) {
     return LogDirection::Unknown;
 }
 
-struct Section {
-    int index = 0;
-    std::optional<std::u16string> oldPath;
-    std::optional<std::u16string> newPath;
-};
+// The keys of a record read so far: the first of each counts.
+enum Keys : std::uint8_t { kNone = 0, kOld = 1, kNew = 2 };
+
+// The records sorted by their numbers, the first in the file of each number kept.
+void inNumberOrder(std::vector<RenameRecord>& records, std::vector<int>& numbers) {
+    std::vector<std::size_t> order(records.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; });
+    std::vector<RenameRecord> sorted;
+    std::vector<int> sortedNumbers;
+    for (const std::size_t i : order) {
+        if (sortedNumbers.empty() || sortedNumbers.back() != numbers[i]) {
+            sorted.push_back(std::move(records[i]));
+            sortedNumbers.push_back(numbers[i]);
+        }
+    }
+    records = std::move(sorted);
+    numbers = std::move(sortedNumbers);
+}
 
 }  // namespace
 
@@ -66,8 +83,12 @@ RenameLog readRenameLog(const std::u16string& path, bool keepRecords) {
         return log;
     }
 
-    std::vector<Section> sections;  // in file order
-    Section* current = nullptr;
+    // The records in file order, each with its number and the keys it has: read straight into the
+    // log, which most often holds them in order already.
+    std::vector<RenameRecord>& records = log.records;
+    std::vector<int> numbers;
+    std::vector<std::uint8_t> keys;
+    RenameRecord* current = nullptr;
     bool inCount = false;
     bool countSeen = false;
     std::optional<std::u16string> count;
@@ -81,7 +102,9 @@ RenameLog readRenameLog(const std::u16string& path, bool keepRecords) {
                 return;
             }
             if (const std::optional<int> index = recordIndex(name); index && keepRecords) {
-                current = &sections.emplace_back(Section{*index, {}, {}});
+                current = &records.emplace_back();
+                numbers.push_back(*index);
+                keys.push_back(kNone);
             }
         },
         [&](std::u16string_view key, std::u16string_view value) {
@@ -89,10 +112,12 @@ RenameLog readRenameLog(const std::u16string& path, bool keepRecords) {
                 count = std::u16string(value);
             } else if (inCount && sameName(key, kDirectionKey)) {
                 log.direction = directionFrom(value);
-            } else if (current != nullptr && sameName(key, kOldKey) && !current->oldPath) {
-                current->oldPath = std::u16string(value);
-            } else if (current != nullptr && sameName(key, kNewKey) && !current->newPath) {
-                current->newPath = std::u16string(value);
+            } else if (current != nullptr && sameName(key, kOldKey) && !(keys.back() & kOld)) {
+                current->oldPath = value;
+                keys.back() |= kOld;
+            } else if (current != nullptr && sameName(key, kNewKey) && !(keys.back() & kNew)) {
+                current->newPath = value;
+                keys.back() |= kNew;
             }
         });
     // A UTF-8 log (a run's on Linux) is read a line at a time: a log of thousands of records
@@ -103,7 +128,12 @@ RenameLog readRenameLog(const std::u16string& path, bool keepRecords) {
     if (marked ||
         (legacyTextIsBytes() && !bytes.starts_with(byteOrderMark(IniEncoding::Utf16Le)))) {
         bytes.remove_prefix(marked ? utf8Mark.size() : 0);
-        forEachLine(bytes, [&](std::string_view line) { scanner.line(toUtf16(line)); });
+        std::u16string text;  // of one line at a time
+        forEachLine(bytes, [&](std::string_view line) {
+            text.clear();
+            appendUtf16(text, line);
+            scanner.line(text);
+        });
     } else {
         forEachLine(std::u16string_view(decodeIni(bytes).text),
                     [&](std::u16string_view line) { scanner.line(line); });
@@ -116,39 +146,32 @@ RenameLog readRenameLog(const std::u16string& path, bool keepRecords) {
     }
 
     // Of sections with the same number, the first in the file counts.
-    const auto byNumber = [](const Section& a, const Section& b) { return a.index < b.index; };
-    if (!std::is_sorted(sections.begin(), sections.end(), byNumber)) {
-        std::stable_sort(sections.begin(), sections.end(), byNumber);
+    if (!std::is_sorted(numbers.begin(), numbers.end()) ||
+        std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) {
+        inNumberOrder(records, numbers);
     }
-    sections.erase(
-        std::unique(sections.begin(), sections.end(),
-                    [](const Section& a, const Section& b) { return a.index == b.index; }),
-        sections.end());
 
-    int named = sections.empty() ? 0 : sections.back().index + 1;
+    int named = numbers.empty() ? 0 : numbers.back() + 1;
     if (count) {
         log.finished = true;
         const int counted = profileNumber(*count);
         if (counted <= 0) {
             log.status = RenameLog::Status::Damaged;
+            records.clear();
             return log;
         }
         named = counted;
-        while (!sections.empty() && sections.back().index >= counted) {
-            sections.pop_back();
+        while (!numbers.empty() && numbers.back() >= counted) {
+            numbers.pop_back();
+            records.pop_back();
         }
     }
-    if (sections.empty()) {
+    if (records.empty()) {
         log.status = RenameLog::Status::Damaged;
         return log;
     }
     log.status = RenameLog::Status::Read;
-    log.missing = named - static_cast<int>(sections.size());
-    log.records.reserve(sections.size());
-    for (Section& section : sections) {
-        log.records.push_back({std::move(section.oldPath).value_or(std::u16string()),
-                               std::move(section.newPath).value_or(std::u16string())});
-    }
+    log.missing = named - static_cast<int>(records.size());
     return log;
 }
 

@@ -12,9 +12,40 @@
 namespace yolt {
 namespace {
 
-Failure failureFor(const std::u16string& path, std::u16string_view newName,
+// Whether a log can hold the text and give it back exactly: no line break, and nothing the
+// encoding of the logs cannot carry.
+bool isLoggable(std::u16string_view path) {
+    bool surrogates = false;
+    for (const char16_t unit : path) {
+        if (unit == u'\r' || unit == u'\n') {
+            return false;
+        }
+        surrogates = surrogates || isSurrogate(unit);
+    }
+    return !surrogates || canHold(newIniEncoding(), path);
+}
+
+// Whether the logs can hold the paths of a folder's files: the folder is looked at once for all of
+// them, and each path's name (a separator parts the two, which the encoding takes alone).
+class LoggablePaths {
+  public:
+    bool holds(std::u16string_view path, std::u16string_view newName) {
+        const std::u16string_view folder = folderPart(path);
+        if (!sameText(folder, folder_)) {
+            folder_ = folder;
+            folderHeld_ = isLoggable(folder);
+        }
+        return folderHeld_ && isLoggable(namePart(path)) && isLoggable(newName);
+    }
+
+  private:
+    std::u16string_view folder_;
+    bool folderHeld_ = true;
+};
+
+Failure failureFor(LoggablePaths& loggable, const std::u16string& path, std::u16string_view newName,
                    const std::u16string& newPath) {
-    if (!isLoggable(path) || !isLoggable(newPath)) {
+    if (!loggable.holds(path, newName)) {
         return Failure::NotLoggable;
     }
     if (!fitsNameLimit(newName)) {
@@ -44,6 +75,7 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
                         const std::function<bool()>& stopRequested, const FactsReader& readFacts) {
     NameTransform transform(rule);
     const FactNeeds needs = rule.replacement.needs();
+    LoggablePaths loggable;
     RenamePlans result;
     std::vector<std::optional<RenamePlan>>& plans = result.plans;
     plans.resize(paths.size());
@@ -53,7 +85,7 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
     };
     const auto plan = [&](std::size_t index, const FileFacts& facts, const FileNumbers& numbers) {
         const std::u16string& path = paths[index].path;
-        if (paths[index].unreadableFolder || !hasFolderPart(path)) {
+        if (!paths[index].isFile() || !hasFolderPart(path)) {
             return false;
         }
         Transformed transformed = transform.apply(namePart(path), facts, numbers);
@@ -77,7 +109,7 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
                 break;
         }
         std::u16string newPath = withName(path, transformed.newName);
-        const Failure failure = failureFor(path, transformed.newName, newPath);
+        const Failure failure = failureFor(loggable, path, transformed.newName, newPath);
         plans[index] = RenamePlan{std::move(newPath), failure};
         return true;
     };
@@ -95,7 +127,7 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
         if (stop()) {
             result.unplanned = static_cast<std::size_t>(
                 std::count_if(paths.begin() + static_cast<std::ptrdiff_t>(i), paths.end(),
-                              [](const CollectedPath& path) { return !path.unreadableFolder; }));
+                              [](const CollectedPath& path) { return path.isFile(); }));
             return result;
         }
         if (plan(i, namedFacts(paths[i].path), {})) {
@@ -139,17 +171,6 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
         plan(targets[k], showsFacts ? facts[k] : none, numbers[k]);
     }
     return result;
-}
-
-bool isLoggable(std::u16string_view path) {
-    bool surrogates = false;
-    for (const char16_t unit : path) {
-        if (unit == u'\r' || unit == u'\n') {
-            return false;
-        }
-        surrogates = surrogates || isSurrogate(unit);
-    }
-    return !surrogates || canHold(newIniEncoding(), path);
 }
 
 }  // namespace yolt

@@ -46,8 +46,4 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
                         const std::function<bool()>& stopRequested = {},
                         const FactsReader& readFacts = {});
 
-// Whether a log can hold the path and give it back exactly: no line break, and nothing the
-// encoding of the logs cannot carry.
-bool isLoggable(std::u16string_view path);
-
 }  // namespace yolt

@@ -15,27 +15,28 @@
 namespace yolt {
 
 struct RunRequest {
-    std::u16string search;
-    std::u16string replace;
-    std::vector<std::u16string> paths;  // files and folders, in the order given
-    ProgramFiles files;
+    std::u16string search = {};
+    std::u16string replace = {};
+    std::vector<std::u16string> paths = {};  // files and folders, in the order given
+    ProgramFiles files = {};
     // Asked for each file as it is listed, given its new name and renamed; empty: never.
-    std::function<bool()> stopRequested;
+    std::function<bool()> stopRequested = {};
     // Rename in the natural order of the paths (folder by folder, names as people read them)
     // rather than in the order the folders were listed.
     bool naturalOrder = false;
     // A run that collects this many files or more is refused (the dialog's limit); nullopt: any
     // number.
-    std::optional<std::size_t> fileLimit = kMaxFiles;
+    std::optional<std::size_t> fileLimit = kFirstRefusedFileCount;
     // For tests: asked before each write to the rename log; true makes it fail as on a full disk.
     std::function<bool()> logWriteFails = {};
 };
 
-// The run. A rule that does not parse, or a lock that cannot be taken, leaves everything as it
-// was. Otherwise the error log is the run's own, and the rename log stays the previous run's until
-// a file this one renames stands under its new name; a rename log that cannot be read refuses the
-// run. What a killed run left half done is settled first (killed_run.h). Every rename is in the
-// rename log before it is made. Renames on `disk` (the real disk unless a test gives another).
+// The run. A rule that does not parse leaves everything as it was. Otherwise the error log is the
+// run's own, and the rename log stays the previous run's until a file this one renames stands
+// under its new name; a rename log that cannot be read refuses the run. What a killed run left
+// half done is settled first (killed_run.h). Every rename is in the rename log before it is made.
+// Renames on `disk` (the real disk unless a test gives another). The caller holds the program's
+// lock (operations/program_lock.h).
 RunResult runRename(const RunRequest& request);
 RunResult runRename(const RunRequest& request, Disk& disk);
 

@@ -12,7 +12,10 @@ class RenameRunByteNames : public ::testing::Test {
   protected:
     RunResult run(std::u16string_view search, std::u16string_view replace,
                   const std::u16string& path) {
-        return runRename({std::u16string(search), std::u16string(replace), {path}, files, {}});
+        return runRename({.search = std::u16string(search),
+                          .replace = std::u16string(replace),
+                          .paths = {path},
+                          .files = files});
     }
 
     TempFolder folder;

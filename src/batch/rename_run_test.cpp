@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "batch/file_list.h"
-#include "batch/memory_disk.h"
 #include "batch/rename_log.h"
-#include "batch/testing_disk.h"
-#include "platform/file_lock.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
 #include "store/ini_encoding.h"
+#include "testing/faulty_disk.h"
+#include "testing/memory_disk.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -34,7 +33,10 @@ class RenameRun : public ::testing::Test {
 
     RunRequest request(std::u16string_view search, std::u16string_view replace,
                        std::vector<std::u16string> paths) const {
-        return {std::u16string(search), std::u16string(replace), std::move(paths), files, {}};
+        return {.search = std::u16string(search),
+                .replace = std::u16string(replace),
+                .paths = std::move(paths),
+                .files = files};
     }
 
     std::vector<RenameRecord> records(const std::u16string& log) const {
@@ -53,8 +55,6 @@ TEST_F(RenameRun, RenamesEveryTargetAndLogsEachRenameAsItHappened) {
     EXPECT_EQ(result.renamed, 2);
     EXPECT_EQ(result.failed, 0);
     EXPECT_EQ(result.notTarget, 1);
-    EXPECT_EQ(runMessageFor(result), RunMessage::None);
-    EXPECT_EQ(result.buttons, (LogButtons{true, false, true}));
     ASSERT_EQ(result.outcomes.size(), 2u);
     EXPECT_EQ(result.outcomes[1].path, b);
     EXPECT_EQ(result.outcomes[1].newPath, folder.path(u"files/X2.txt"));
@@ -94,8 +94,6 @@ TEST_F(RenameRun, TwoNamesToOneRenamesTheFirstAndLogsTheSecondAsAnError) {
                         u"\r\nreason=taken_by_earlier\r\n"));
     EXPECT_FALSE(readRenameLog(files.errorLog).finished);  // the error log has no count
     EXPECT_EQ(records(files.renameLog).size(), 1u);
-    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
-    EXPECT_EQ(result.buttons, (LogButtons{true, true, true}));
 }
 
 TEST_F(RenameRun, AFileGivenTwiceFailsTheSecondTime) {
@@ -115,8 +113,8 @@ TEST_F(RenameRun, ARunThatRenamesNothingKeepsTheUndoOfTheRunBefore) {
         run(u"abc", u"X", {folder.path(u"files"), folder.path(u"nothing"), u""});
     EXPECT_EQ(folder.read(u"yolt.log.ini"), "[0]\r\nold=a\r\nnew=b\r\n[n]\r\nn=1\r\n");
     EXPECT_FALSE(folder.exists(u"yolt.err.ini"));  // the error log is this run's own
-    EXPECT_EQ(runMessageFor(result), RunMessage::NothingFound);
-    EXPECT_EQ(result.buttons, (LogButtons{true, false, true}));
+    EXPECT_EQ(result.renamed, 0);
+    EXPECT_EQ(result.refusal, RunResult::Refusal::None);
 }
 
 TEST_F(RenameRun, ARuleThatDoesNotParseTouchesNothing) {
@@ -127,7 +125,6 @@ TEST_F(RenameRun, ARuleThatDoesNotParseTouchesNothing) {
     EXPECT_EQ(result.refusal, RunResult::Refusal::Rule);
     ASSERT_TRUE(result.ruleError);
     EXPECT_EQ(result.ruleError->message, RuleMessage::Format);
-    EXPECT_FALSE(result.buttons);  // left as they are
     EXPECT_EQ(folder.files(),
               (std::vector<std::u16string>{u"files/a.txt", u"yolt.err.ini", u"yolt.log.ini"}));
 }
@@ -171,16 +168,14 @@ TEST_F(RenameRun, NamesThatWouldBeEmptyLeaveTheFolderOrNotFitFailVisiblyAndStayP
 TEST_F(RenameRun,
        FiveThousandFilesAreRefusedBeforeAnyRenameAndFourThousandNineHundredNinetyNinePass) {
     folder.write(u"yolt.log.ini", "[n]\r\nn=1\r\n");
-    for (std::size_t i = 0; i < kMaxFiles; ++i) {
+    for (std::size_t i = 0; i < kFirstRefusedFileCount; ++i) {
         folder.write(u"many/a" + toUtf16(std::to_string(i)));
     }
     const RunResult refused = run(u"a", u"b", {folder.path(u"many")});
     EXPECT_EQ(refused.refusal, RunResult::Refusal::TooManyFiles);
-    EXPECT_EQ(runMessageFor(refused), RunMessage::TooManyFiles);
     EXPECT_TRUE(refused.outcomes.empty());
     EXPECT_EQ(folder.read(u"yolt.log.ini"), "[n]\r\nn=1\r\n");
     EXPECT_TRUE(folder.exists(u"many/a0"));
-    EXPECT_EQ(refused.buttons, (LogButtons{true, false, true}));
 
     std::filesystem::remove(nativePath(folder.path(u"many/a0")));
     EXPECT_EQ(run(u"a", u"b", {folder.path(u"many")}).renamed, 4999);
@@ -209,19 +204,6 @@ TEST_F(RenameRun, TheProgramsOwnFilesAreLeftAlone) {
     EXPECT_TRUE(folder.exists(u"yolt.log.ini"));
 }
 
-TEST_F(RenameRun, ASecondRunWhileOneWorksIsRefusedAndTouchesNothing) {
-    folder.write(u"yolt.err.ini", "[0]\r\n");
-    const auto a = folder.write(u"files/abc");
-    const FileLock other = FileLock::tryAcquire(files.lock);
-    ASSERT_EQ(other.status(), FileLock::Status::Held);
-    const RunResult result = run(u"abc", u"X", {a});
-    EXPECT_EQ(result.refusal, RunResult::Refusal::Busy);
-    EXPECT_EQ(runMessageFor(result), RunMessage::Busy);
-    EXPECT_FALSE(result.buttons);
-    EXPECT_EQ(folder.files(),
-              (std::vector<std::u16string>{u"files/abc", u"yolt.err.ini", u"yolt.lock"}));
-}
-
 TEST_F(RenameRun, AFolderThatCannotBeReadIsAFailureWithItsPath) {
     folder.write(u"files/abc1");
     const auto locked = folder.makeFolder(u"files/locked");
@@ -236,35 +218,17 @@ TEST_F(RenameRun, AFolderThatCannotBeReadIsAFailureWithItsPath) {
     EXPECT_EQ(failed->path, locked);
     EXPECT_EQ(failed->failure, Failure::UnreadableFolder);
     EXPECT_EQ(records(files.errorLog)[0].oldPath, locked);
-    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
 }
 
-// What stands in the way of the run's own files refuses it before anything is renamed, naming the
-// file at fault: a lock that cannot be made, a rename log that cannot be read.
-TEST_F(RenameRun, ProgramFilesInTheWayRefuseTheRunAndSayWhich) {
-    struct Case {
-        const char* name;
-        std::u16string inTheWay;  // made a folder
-        RunResult::Refusal refusal;
-    };
-    const Case cases[] = {
-        {"lock", u"yolt.lock", RunResult::Refusal::NoLock},
-        {"rename log", u"yolt.log.ini", RunResult::Refusal::LogUnreadable},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder place;
-        const ProgramFiles own = deriveProgramFiles(place.path(u"yolt.exe"));
-        place.makeFolder(c.inTheWay + u"/inside");
-        const auto a = place.write(u"files/abc");
-        const RunResult result = runRename({u"abc", u"X", {a}, own, {}});
-        EXPECT_EQ(result.refusal, c.refusal);
-        ASSERT_TRUE(result.problem);
-        EXPECT_EQ(result.problem->path, place.path(c.inTheWay));
-        EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
-        EXPECT_FALSE(result.succeeded());
-        EXPECT_TRUE(place.exists(u"files/abc"));
-    }
+// A rename log that cannot be read refuses the run before anything is renamed, naming it.
+TEST_F(RenameRun, ARenameLogInTheWayRefusesTheRunAndSaysWhich) {
+    folder.makeFolder(u"yolt.log.ini/inside");
+    const auto a = folder.write(u"files/abc");
+    const RunResult result = run(u"abc", u"X", {a});
+    EXPECT_EQ(result.refusal, RunResult::Refusal::LogUnreadable);
+    ASSERT_TRUE(result.problem);
+    EXPECT_EQ(result.problem->path, files.renameLog);
+    EXPECT_TRUE(folder.exists(u"files/abc"));
 }
 
 TEST_F(RenameRun, ARefusalTheSystemGaveIsCarriedWithItsReason) {
@@ -293,8 +257,6 @@ TEST_F(RenameRun, AStopBeforeTheFirstRenameSaysInterrupted) {
     const RunResult result = runRename(stopped, disk);
     EXPECT_TRUE(result.interrupted);
     EXPECT_EQ(result.renamed, 0);
-    EXPECT_EQ(runMessageFor(result), RunMessage::None);
-    EXPECT_FALSE(result.succeeded());
 
     stopped.stopRequested = [&] {  // after one rename
         return disk.exists(memoryPath(u"/d/X1")) || disk.exists(memoryPath(u"/d/X2"));
@@ -310,12 +272,12 @@ class ListedDisk : public FaultyDisk {
   public:
     bool listed = false;
 
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override {
         ++depth_;
-        const SystemError error = FaultyDisk::list(folder, visit);
+        const ListResult result = FaultyDisk::list(folder, visit);
         listed = --depth_ == 0;
-        return error;
+        return result;
     }
 
   private:

@@ -1,18 +1,15 @@
-// What a run, a preview or an undo did, as plain data: one outcome per target, the counts, why it
-// was refused if it was, and the state of the three buttons about the last run. The message the
-// user is to see, and whether it all went well, are read off it; the front ends show them and
-// decide nothing.
+// What a run, a preview or an undo did, as plain data: one outcome per target, the counts, and why
+// it was refused if it was. What it means for the user (the message, whether it went well) is
+// judged from it in one place, above (operations/report.h).
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "batch/failure.h"
 #include "engine/rename_rule.h"
 #include "platform/system_error.h"
-#include "store/program_files.h"
 
 namespace yolt {
 
@@ -23,23 +20,6 @@ struct FileOutcome {
     SystemError system;  // the system's reason, where the failure's word names none
     bool renamed() const { return failure == Failure::None; }
 };
-
-// The system's messages about a run or an undo (the rule language has its own two).
-enum class RunMessage { None, Errors, NothingFound, TooManyFiles, Busy };
-inline constexpr std::u16string_view kErrorsMessage = u"エラーがありました　";
-inline constexpr std::u16string_view kNothingFoundMessage = u"対象のファイルが見つかりません　";
-inline constexpr std::u16string_view kTooManyFilesMessage = u"処理できるファイル数を超えました　";
-inline constexpr std::u16string_view kBusyMessage = u"別の変換が実行中です　";
-std::u16string_view runMessageText(RunMessage message);
-
-// "変換記録", "エラー記録" and "元に戻す": enabled when the file each acts on is there.
-struct LogButtons {
-    bool showLog = false;
-    bool showErrors = false;
-    bool undo = false;
-    bool operator==(const LogButtons&) const = default;
-};
-LogButtons logButtonsFor(const ProgramFiles& files);
 
 // Something the run could not write about itself, beyond the files that failed.
 enum class LogTrouble {
@@ -81,11 +61,11 @@ struct RunResult {
         NothingToUndo
     };
     Refusal refusal = Refusal::None;
-    std::optional<RuleError> ruleError;
+    std::optional<RuleError> ruleError = {};
     // NoLock, NoScratch, LogUnreadable, LogDamaged: which file, and the system's reason if any.
-    std::optional<FileProblem> problem;
+    std::optional<FileProblem> problem = {};
 
-    std::vector<FileOutcome> outcomes;  // every target worked on, in order
+    std::vector<FileOutcome> outcomes = {};  // every target worked on, in order
     int renamed = 0;
     int failed = 0;
     int notTarget = 0;         // collected files the rule does not apply to
@@ -94,15 +74,6 @@ struct RunResult {
     bool interrupted = false;  // stopped on request after the file in hand
     LogTrouble trouble = LogTrouble::None;
     UndoDirection direction = UndoDirection::Unknown;  // undo only
-
-    std::optional<LogButtons> buttons;  // nullopt: leave them as they are
-
-    // Something was renamed, nothing failed and nothing is amiss: the dialog closes, the command
-    // line exits with 0.
-    bool succeeded() const;
 };
-
-// The message the user is to see about the result (for a preview: the one the run would show).
-RunMessage runMessageFor(const RunResult& result);
 
 }  // namespace yolt

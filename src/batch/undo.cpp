@@ -5,11 +5,11 @@
 #include <span>
 
 #include "batch/case_steps.h"
-#include "batch/journal.h"
+#include "batch/error_log.h"
 #include "batch/killed_run.h"
 #include "batch/log_file.h"
 #include "batch/own_files.h"
-#include "batch/program_lock.h"
+#include "batch/real_disk.h"
 #include "batch/rename_log.h"
 #include "platform/files.h"
 
@@ -366,10 +366,7 @@ class Undo {
 RunResult undoLast(const UndoRequest& request, Disk& disk) {
     RunResult result;
     result.command = RunResult::Command::Undo;
-    if (const std::optional<FileLock> lock = lockProgramFiles(request.files, result)) {
-        Undo(request, disk, result).run();
-        result.buttons = logButtonsFor(request.files);
-    }
+    Undo(request, disk, result).run();
     return result;
 }
 

@@ -11,8 +11,8 @@
 namespace yolt {
 
 struct UndoRequest {
-    ProgramFiles files;
-    std::function<bool()> stopRequested;  // asked before each file; empty: never
+    ProgramFiles files = {};
+    std::function<bool()> stopRequested = {};  // asked before each file; empty: never
 };
 
 // Renames every file of the rename log back, last record first, and makes the reverse records
@@ -25,7 +25,7 @@ struct UndoRequest {
 // log could be cut short, files are asked for by their names exactly as written, letter case
 // included. A log that cannot be read, or an undo that reverts nothing, keeps the log; so does an
 // undo that cannot make its scratch file, which renames nothing. Renames on `disk` (the real disk
-// unless a test gives another).
+// unless a test gives another). The caller holds the program's lock (operations/program_lock.h).
 RunResult undoLast(const UndoRequest& request);
 RunResult undoLast(const UndoRequest& request, Disk& disk);
 

@@ -4,8 +4,6 @@
 
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
-#include "platform/file_lock.h"
 #include "platform/text.h"
 #include "testing/temp_folder.h"
 
@@ -15,8 +13,10 @@ namespace {
 class Undo : public ::testing::Test {
   protected:
     void runOnFiles(std::u16string_view search, std::u16string_view replace) {
-        const RunResult result = runRename(
-            {std::u16string(search), std::u16string(replace), {folder.path(u"files")}, files, {}});
+        const RunResult result = runRename({.search = std::u16string(search),
+                                            .replace = std::u16string(replace),
+                                            .paths = {folder.path(u"files")},
+                                            .files = files});
         ASSERT_GT(result.renamed, 0);
     }
 
@@ -52,8 +52,6 @@ TEST_F(Undo, RestoresTheNamesAndUndoingAgainRedoesTheRun) {
     EXPECT_EQ(first.outcomes[1].path, folder.path(u"files/X1.txt"));
     EXPECT_EQ(first.outcomes[1].newPath, folder.path(u"files/abc1.txt"));
     EXPECT_EQ(records(files.renameLog).size(), 2u);
-    EXPECT_EQ(runMessageFor(first), RunMessage::None);
-    EXPECT_EQ(first.buttons, (LogButtons{true, false, true}));
 
     const RunResult redo = undo();
     EXPECT_EQ(redo.renamed, 2);
@@ -78,8 +76,6 @@ TEST_F(Undo, APartialFailureKeepsTheReversalsThatWorkedAndLogsTheRest) {
     ASSERT_EQ(result.outcomes.size(), 2u);
     EXPECT_EQ(result.outcomes[0].failure, Failure::Missing);
     EXPECT_FALSE(folder.exists(u"yolt.und.ini"));
-    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
-    EXPECT_EQ(result.buttons, (LogButtons{true, true, true}));
 }
 
 // With the folder away for a while, every reversal fails; the run can still be undone later.
@@ -91,8 +87,8 @@ TEST_F(Undo, WhenEveryReversalFailsTheRenameLogStays) {
     const RunResult result = undo();
     EXPECT_EQ(folder.read(u"yolt.log.ini"), log);
     EXPECT_TRUE(folder.exists(u"yolt.err.ini"));
-    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
-    EXPECT_EQ(result.buttons, (LogButtons{true, true, true}));
+    EXPECT_EQ(result.renamed, 0);
+    EXPECT_EQ(result.failed, 1);
 
     std::filesystem::rename(nativePath(folder.path(u"away")), nativePath(folder.path(u"files")));
     EXPECT_EQ(undo().renamed, 1);
@@ -105,8 +101,6 @@ TEST_F(Undo, WithoutARenameLogDoesNothingButClearTheErrorLog) {
     const RunResult result = undo();
     EXPECT_EQ(result.refusal, RunResult::Refusal::NothingToUndo);
     EXPECT_EQ(folder.files(), (std::vector<std::u16string>{u"files/abc1.txt"}));
-    EXPECT_EQ(runMessageFor(result), RunMessage::None);
-    EXPECT_EQ(result.buttons, (LogButtons{false, false, false}));
 }
 
 TEST_F(Undo, ARecordWithMissingKeysFailsWithTwoEmptyPaths) {
@@ -122,8 +116,9 @@ TEST_F(Undo, ARecordWithMissingKeysFailsWithTwoEmptyPaths) {
 TEST_F(Undo, AChainOfRenamesIsUndoneAndRedoneWhole) {
     const auto bak = folder.write(u"files/r.bak", "1");
     const auto bakBak = folder.write(u"files/r.bak.bak", "2");
+    // r.bak -> r, r.bak.bak -> r.bak
     const RunResult run =
-        runRename({u".bak", u"", {bak, bakBak}, files, {}});  // r.bak -> r, r.bak.bak -> r.bak
+        runRename({.search = u".bak", .replace = u"", .paths = {bak, bakBak}, .files = files});
     ASSERT_EQ(run.renamed, 2);
     const auto renamed = folder.files();
     const RunResult back = undo();
@@ -155,7 +150,6 @@ TEST_F(Undo, WithoutItsScratchFileTheUndoRenamesNothingAndKeepsTheLog) {
     ASSERT_TRUE(result.problem);
     EXPECT_EQ(result.problem->path, files.undoScratch);
     EXPECT_TRUE(result.problem->system);
-    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
     EXPECT_TRUE(folder.exists(u"files/X1.txt"));
     EXPECT_EQ(folder.read(u"yolt.log.ini"), log);
 
@@ -195,7 +189,6 @@ TEST_F(Undo, ALogItCannotUseIsKeptAndReported) {
         EXPECT_EQ(result.refusal, c.refusal);
         ASSERT_TRUE(result.problem);
         EXPECT_EQ(result.problem->path, own.renameLog);
-        EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
         EXPECT_FALSE(place.exists(u"yolt.err.ini"));
         if (!c.log.empty()) {
             EXPECT_EQ(place.read(u"yolt.log.ini"), c.log);
@@ -212,8 +205,6 @@ TEST_F(Undo, RecordsTheCountNamesButTheLogLacksAreReported) {
     const RunResult result = undo();
     EXPECT_EQ(result.renamed, 1);
     EXPECT_EQ(result.missingRecords, 2);
-    EXPECT_EQ(runMessageFor(result), RunMessage::Errors);
-    EXPECT_FALSE(result.succeeded());
 }
 
 // The system would cut a path short at a NUL, and rename another file than the one named.
@@ -248,19 +239,6 @@ TEST_F(Undo, ARunsLogLeftBesideTheOldOneIsTakenUpOnlyWhenItsFirstRenameWasMade) 
     EXPECT_EQ(undo().renamed, 1);  // this time it was made: that is what is undone
     EXPECT_TRUE(folder.exists(u"files/X1.txt"));
     EXPECT_FALSE(folder.exists(u"yolt.new.ini"));
-}
-
-TEST_F(Undo, AnUndoWhileAnotherWorksIsRefusedAndTouchesNothing) {
-    folder.write(u"files/abc1.txt");
-    runOnFiles(u"abc", u"X");
-    const std::string log = folder.read(u"yolt.log.ini");
-    const FileLock other = FileLock::tryAcquire(files.lock);
-    const RunResult result = undo();
-    EXPECT_EQ(result.refusal, RunResult::Refusal::Busy);
-    EXPECT_EQ(runMessageFor(result), RunMessage::Busy);
-    EXPECT_EQ(folder.files(),
-              (std::vector<std::u16string>{u"files/X1.txt", u"yolt.lock", u"yolt.log.ini"}));
-    EXPECT_EQ(folder.read(u"yolt.log.ini"), log);
 }
 
 }  // namespace

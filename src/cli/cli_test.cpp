@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "batch/rename_run.h"
-#include "batch/undo.h"
+#include "batch/error_log.h"
 #include "cli/cli_test_support.h"
+#include "cli/report.h"
 #include "engine/rename_rule.h"
+#include "operations/renaming.h"
 #include "platform/file_lock.h"
 #include "platform/interruption.h"
 #include "platform/text.h"
 #include "store/ini_encoding.h"
 #include "store/profile_store.h"
 #include "store/program_files.h"
+#include "words/reasons.h"
 
 namespace yolt::cli {
 namespace {
@@ -127,35 +129,75 @@ TEST_F(CommandLine, UsageErrorsSayWhatIsWrongAndChangeNothing) {
     EXPECT_EQ(yolt({std::u16string(kMaxTextLength, u'a'), u"X", d}).status, 3);
 }
 
-// A rule error is one line: which text is wrong, and why.
-TEST_F(CommandLine, RuleErrorsSayWhichTextIsWrongAndWhy) {
+// A rule error is the program's message, then a line that says which text is wrong, and why.
+TEST_F(CommandLine, RuleErrorsGiveTheMessageThenSayWhichTextIsWrongAndWhy) {
     folder.write(u"d/abc");
+    const std::string format = "The text is not in a valid format.\n";
+    const std::string character = "The text holds a character that cannot stand in a file name.\n";
     const struct {
         std::u16string search;
         std::u16string replace;
+        std::string message;
         std::string problem;
     } cases[] = {
-        {u"\\0", u"X", "the position in the search text \"\\0\" is 0; positions count from 1"},
-        {u"\\2-", u"X", "the end of the range is missing in the search text \"\\2-\""},
-        {u"\\2+\\3", u"X",
+        {u"\\0", u"X", format,
+         "the position in the search text \"\\0\" is 0; positions count from 1"},
+        {u"\\2-", u"X", format, "the end of the range is missing in the search text \"\\2-\""},
+        {u"\\2+\\3", u"X", format,
          "the length in the search text \"\\2+\\3\" holds \"\\\", which is not a digit"},
-        {u"\\2-4", u":0",
+        {u"\\2-4", u":0", format,
          "the position to move to in the replacement text \":0\" is 0; positions count from 1"},
-        {u"abc", u"a/b", "the replacement text \"a/b\" holds \"/\", which a file name cannot hold"},
-        {u":3", u"\\", "the replacement text \"\\\" holds \"\\\", which a file name cannot hold"},
-        {u"abc", u"<foo>",
+        {u"abc", u"a/b", character,
+         "the replacement text \"a/b\" holds \"/\", which a file name cannot hold"},
+        {u":3", u"\\", character,
+         "the replacement text \"\\\" holds \"\\\", which a file name cannot hold"},
+        {u"abc", u"<foo>", character,
          "the replacement text \"<foo>\" holds \"<foo>\", which is none of <1> <001> <&> <upper> "
-         "<lower> <title>"},
+         "<lower> <title> <name> <ext> <folder> <modified> <created> <taken>"},
     };
     for (const auto& test : cases) {
         for (const char16_t* mode : {u"-n", u"--json"}) {
             const ProgramRun run = yolt({mode, test.search, test.replace, folder.path(u"d")});
             EXPECT_EQ(run.status, 2);
             EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, "yolt: " + test.problem + "\n");
+            EXPECT_EQ(run.err, test.message + "yolt: " + test.problem + "\n");
         }
     }
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
+}
+
+// Every reason a file fails: the text output says it as the words have it (as the preview does), in
+// both languages and with the system's own words after it; the error log keeps its one word, as
+// the JSON gives it.
+TEST(FileLines, EveryFailureIsToldInBothLanguagesAndLoggedByItsWord) {
+    const TempFolder folder;
+    const std::u16string errorLog = folder.path(u"yolt.err.ini");
+    ErrorLog log(errorLog);
+    const std::u16string path = folder.path(u"d/abc.txt");
+    const std::u16string newPath = folder.path(u"d/X.txt");
+    const SystemError denied{13};
+    int record = 0;
+    for (int number = static_cast<int>(Failure::TargetExists);
+         number <= static_cast<int>(Failure::RegexGaveUp); ++number) {
+        const auto failure = static_cast<Failure>(number);
+        SCOPED_TRACE(failureName(failure));
+        for (const SystemError system : {SystemError{}, denied}) {
+            const FileOutcome outcome{path, newPath, failure, system};
+            for (const Language language : {Language::English, Language::Japanese}) {
+                const std::string reason = failureReason(language, failure, system);
+                const Output output{.language = language};
+                EXPECT_TRUE(fileLine(output, RunResult::Command::Run, outcome)
+                                .ends_with("  " + say(language, Word::Failed) + reason));
+                EXPECT_TRUE(fileLine(output, RunResult::Command::Preview, outcome)
+                                .ends_with("  " + say(language, Word::WouldFail) + reason));
+            }
+            ASSERT_TRUE(log.add(outcome));
+            const ProfileFile logged(errorLog);
+            const std::u16string section = toUtf16(std::to_string(record++));
+            EXPECT_EQ(logged.text(section, u"reason"), toUtf16(failureName(failure)));
+            EXPECT_EQ(logged.text(section, u"detail"), system ? systemErrorText(system) : u"");
+        }
+    }
 }
 
 // An operand, and an option's value, is taken as it is given: CLI11 alone would read "[a,b]" as
@@ -212,20 +254,24 @@ TEST_F(CommandLine, AJapaneseLocaleGetsTheDialogsMessagesAndJapaneseText) {
         return runYolt(arguments, locale);
     };
     const ProgramRun rule = japanese({u"\\0", u"X", folder.path(u"d")});
-    EXPECT_EQ(rule.err, "yolt: 検索する文字列「\\0」の位置が 0 です。位置は 1 から数えます\n");
+    EXPECT_EQ(rule.err,
+              "文字列フォーマットが不正です　\n"
+              "yolt: 検索する文字列「\\0」の位置が 0 です。位置は 1 から数えます\n");
     const ProgramRun character = japanese({u"abc", u"a:b", folder.path(u"d")});
     EXPECT_EQ(character.err,
+              "ファイル名に使用できない文字が含まれています　\n"
               "yolt: 置換後の文字列「a:b」に、ファイル名に使えない「:」があります\n");
 
     const ProgramRun run = japanese({u"abc", u"X", folder.path(u"d")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, u8(kErrorsMessage) + "\n");
+    EXPECT_EQ(run.err, "エラーがありました　\n");
     EXPECT_EQ(outputLines(run.out),
               (std::vector<std::string>{
                   u8(folder.path(u"d/abc1")) + " → X1",
-                  u8(folder.path(u"d/abc2")) + " → X2  失敗: 同じ名前のファイルがすでにあります",
+                  u8(folder.path(u"d/abc2")) + " → X2  失敗: 同名のファイルがあります",
                   "変換 1、失敗 1、対象外 1"}));
-    EXPECT_EQ(japanese({u"zzz", u"X", folder.path(u"d")}).err, u8(kNothingFoundMessage) + "\n");
+    EXPECT_EQ(japanese({u"zzz", u"X", folder.path(u"d")}).err,
+              "対象のファイルが見つかりません　\n");
     {
         const FileLock other = FileLock::tryAcquire(state.path(u"yolt.lock"));
         EXPECT_EQ(japanese({u"--undo"}).err, u8(u"別の変換が実行中です　") + "\n");
@@ -246,7 +292,7 @@ TEST_F(CommandLine, AJapaneseLocaleGetsTheDialogsMessagesAndJapaneseText) {
     const std::vector<EnvironmentChange> emptyFirst = {
         {"LC_ALL", ""}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "C"}};
     EXPECT_EQ(japanese({u"zzz", u"X", folder.path(u"d")}, emptyFirst).err,
-              u8(kNothingFoundMessage) + "\n");
+              "対象のファイルが見つかりません　\n");
 }
 
 TEST_F(CommandLine, APathThatDoesNotExistIsAUsageErrorNamingIt) {
@@ -354,13 +400,15 @@ TEST_F(CommandLine, ABadPatternSaysWhyAndWhere) {
     const ProgramRun run = yolt({u"/a(b/", u"X", folder.path(u"d")});
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(
-        run.err.starts_with("yolt: the regular expression in the search text \"/a(b/\" "
+        run.err.starts_with("The regular expression is not valid.\n"
+                            "yolt: the regular expression in the search text \"/a(b/\" "
                             "does not compile at character 4: "))
         << run.err;
-    EXPECT_EQ(outputLines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(outputLines(run.err).size(), 2u) << run.err;
     const ProgramRun japanese =
         runYolt({u"--base", state.path(u"yolt"), u"/abc", u"x", folder.path(u"d")}, kJapanese);
     EXPECT_EQ(japanese.err,
+              "正規表現が不正です　\n"
               "yolt: 検索する文字列「/abc」が、正規表現を閉じる / で終わっていません\n");
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 }
@@ -577,12 +625,13 @@ TEST_F(CommandLine, DialogAndCommandLineUndoEachOthersRuns) {
     ASSERT_EQ(yolt({u"abc", u"X", folder.path(u"d")}).status, 0);
 
     const ProgramFiles files = programFilesAt(state.path(u"yolt"));
-    EXPECT_EQ(runMessageFor(undoLast({files, {}})), RunMessage::None);
+    EXPECT_EQ(operations::undo({.files = files}).message, std::nullopt);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});
 
-    const RunResult run = runRename({u"\\1", u"Z", {folder.path(u"d")}, files, {}});
-    EXPECT_EQ(run.renamed, 1);
-    EXPECT_EQ(runMessageFor(run), RunMessage::None);
+    const operations::Report run = operations::run(
+        {.search = u"\\1", .replace = u"Z", .paths = {folder.path(u"d")}, .files = files});
+    EXPECT_EQ(run.result.renamed, 1);
+    EXPECT_EQ(run.message, std::nullopt);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/Zabc"});
     EXPECT_EQ(yolt({u"--undo"}).status, 0);
     EXPECT_EQ(folder.files(), std::vector<std::u16string>{u"d/abc"});

@@ -2,18 +2,18 @@
 
 #include "cli/console.h"
 #include "cli/conversion.h"
-#include "cli/display.h"
 #include "cli/exit_status.h"
 #include "cli/list_command.h"
 #include "cli/locations.h"
 #include "cli/messages.h"
 #include "cli/options.h"
+#include "operations/tables.h"
 #include "platform/absolute_path.h"
 #include "platform/file_io.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
-#include "settings/candidates.h"
+#include "words/display_text.h"
 
 namespace yolt::cli {
 namespace {
@@ -38,11 +38,13 @@ std::optional<std::string> missingBaseFolder(const std::u16string& basePath) {
     if (folder.empty() || pathKind(folder) == PathKind::Folder) {
         return std::nullopt;
     }
-    return say(Phrase::NoBaseFolder, {toUtf8(displayName(folder))});
+    return say(Word::NoBaseFolder, {toUtf8(displayName(folder))});
 }
 
-Report reportFor(ReportKind kind, const Options& options) {
-    return {kind, options.json, !options.json && colourWanted()};
+Output outputFor(const Options& options) {
+    return {.json = options.json,
+            .colour = !options.json && colourWanted(),
+            .language = userLanguage()};
 }
 
 int runConversion(const Options& options, const ProgramFiles& files, Conversion conversion) {
@@ -50,27 +52,26 @@ int runConversion(const Options& options, const ProgramFiles& files, Conversion 
         path = absolutePath(path);
         // A typo would otherwise only show as "nothing found", with no word of which path.
         if (pathKind(path) == PathKind::Missing) {
-            return failWith(kExitUsage, say(Phrase::NoSuchPath, {toUtf8(displayName(path))}));
+            return failWith(kExitUsage, say(Word::NoSuchPath, {toUtf8(displayName(path))}));
         }
     }
     // Only the default place is made; a place the user names must be there.
     if (!options.dryRun && !options.base && !makeFolderFor(files.basePath)) {
         return failWith(kExitFailure,
-                        say(Phrase::CannotMakeFolder, {toUtf8(displayName(files.basePath))}));
+                        say(Word::CannotMakeFolder, {toUtf8(displayName(files.basePath))}));
     }
-    return convert(conversion, files,
-                   reportFor(options.dryRun ? ReportKind::Preview : ReportKind::Run, options));
+    return convert(conversion, files, options.dryRun, outputFor(options));
 }
 
 int runCandidate(const Options& options, const ProgramFiles& files) {
-    if (const std::optional<std::string> unreadable = unreadableSettings(files)) {
-        return failWith(kExitFailure, *unreadable);
+    const operations::Tables tables = operations::loadTables(files);
+    if (tables.unreadable) {
+        return failWith(kExitFailure, unreadableSettings(*tables.unreadable));
     }
-    const Candidate candidate =
-        loadCandidates(files.settings).slots[static_cast<std::size_t>(options.candidate)];
+    const Candidate& candidate =
+        tables.candidates.slots[static_cast<std::size_t>(options.candidate)];
     if (candidate.empty()) {
-        return failWith(kExitUsage,
-                        say(Phrase::CandidateEmpty, {std::to_string(options.candidate)}));
+        return failWith(kExitUsage, say(Word::CandidateEmpty, {std::to_string(options.candidate)}));
     }
     return runConversion(options, files, {candidate.search, candidate.replace, options.paths});
 }
@@ -78,7 +79,7 @@ int runCandidate(const Options& options, const ProgramFiles& files) {
 int dispatch(const Options& options) {
     const std::optional<std::u16string> base = basePathFor(options.base);
     if (!base) {
-        return failWith(kExitFailure, say(Phrase::NoStateFolder));
+        return failWith(kExitFailure, say(Word::NoStateFolder));
     }
     if (options.base) {
         if (const std::optional<std::string> missing = missingBaseFolder(*base)) {
@@ -92,7 +93,7 @@ int dispatch(const Options& options) {
         case Command::Candidate:
             return runCandidate(options, files);
         case Command::Undo:
-            return undo(files, reportFor(ReportKind::Undo, options));
+            return undo(files, outputFor(options));
         case Command::List:
             return listCommand(files, options.json);
     }

@@ -1,21 +1,20 @@
 #include "cli/conversion.h"
 
-#include "batch/rename_run.h"
-#include "batch/undo.h"
 #include "cli/console.h"
-#include "cli/display.h"
 #include "cli/exit_status.h"
 #include "cli/messages.h"
+#include "operations/renaming.h"
 #include "platform/interruption.h"
 #include "platform/text.h"
-#include "settings/history.h"
+#include "words/display_text.h"
+#include "words/reasons.h"
 
 namespace yolt::cli {
 namespace {
 
-void printMessage(const std::string& text) {
-    if (!text.empty()) {
-        print(Stream::Error, text + "\n");
+void printMessage(const std::optional<Word>& message) {
+    if (message) {
+        print(Stream::Error, say(*message) + "\n");
     }
 }
 
@@ -25,6 +24,16 @@ void printNote(const std::string& text) {
 
 std::string shownPath(const std::u16string& path) {
     return toUtf8(displayName(path));
+}
+
+std::string noticeText(const operations::Notice& notice) {
+    if (notice.path) {
+        return say(notice.word, {shownPath(*notice.path), systemReason(notice.system)});
+    }
+    if (notice.count) {
+        return say(notice.word, {std::to_string(*notice.count)});
+    }
+    return say(notice.word);
 }
 
 bool stopRequested() {
@@ -45,122 +54,74 @@ int interruptedStatus() {
     return 130;
 }
 
-// What the result says beyond its files and its summary: each what went wrong, in a line.
-std::vector<std::string> notesOn(const RunResult& result, const ProgramFiles& files) {
-    std::vector<std::string> notes;
-    if (result.problem) {
-        const std::string path = shownPath(result.problem->path);
-        const std::string why = systemReason(result.problem->system);
-        switch (result.refusal) {
-            case RunResult::Refusal::NoLock:
-                notes.push_back(say(Phrase::NoLock, {path, why}));
-                break;
-            case RunResult::Refusal::NoScratch:
-                notes.push_back(say(Phrase::NoScratch, {path, why}));
-                break;
-            case RunResult::Refusal::LogDamaged:
-                notes.push_back(say(Phrase::LogDamaged, {path}));
-                break;
-            default:
-                notes.push_back(say(Phrase::LogUnreadable, {path, why}));
-                break;
-        }
+int exitStatus(operations::Ending ending) {
+    switch (ending) {
+        case operations::Ending::Success:
+            return kExitSuccess;
+        case operations::Ending::Failure:
+            return kExitFailure;
+        case operations::Ending::BadRule:
+            return kExitUsage;
+        case operations::Ending::Nothing:
+            return kExitNothing;
+        case operations::Ending::Interrupted:
+            return interruptedStatus();
     }
-    switch (result.trouble) {
-        case LogTrouble::None:
-            break;
-        case LogTrouble::CountNotWritten:
-            notes.push_back(say(Phrase::CountNotWritten, {shownPath(files.renameLog)}));
-            break;
-        case LogTrouble::LogNotInPlace:
-            notes.push_back(say(Phrase::LogNotInPlace, {shownPath(files.renameLog)}));
-            break;
-        case LogTrouble::RedoNotWritten:
-            notes.push_back(say(Phrase::RedoNotWritten, {shownPath(files.undoScratch)}));
-            break;
-    }
-    if (result.missingRecords > 0) {
-        notes.push_back(say(Phrase::MissingRecords, {std::to_string(result.missingRecords)}));
-    }
-    if (result.refusal == RunResult::Refusal::NothingToUndo) {
-        notes.push_back(say(Phrase::NothingToUndo));
-    }
-    return notes;
+    return kExitFailure;
 }
 
-// What every command shows of its result, and its exit status. A preview's summary says what
-// would fail: the run's message would only alarm. Where a note says what went wrong, the
-// message, which only says that something did, would add nothing.
-int finish(const RunResult& result, const ProgramFiles& files, const Report& report) {
-    reportFiles(report, result);
-    const std::vector<std::string> notes = notesOn(result, files);
-    if (notes.empty() && report.kind != ReportKind::Preview) {
-        printMessage(runMessage(runMessageFor(result)));
+// What every command shows of its report, and its exit status. Texts that are no rule, and files
+// another run holds, leave nothing more to say than the message (and what is wrong with the rule).
+// A preview's summary says what would fail: the run's message would only alarm. Where a notice
+// says what went wrong, the message, which only says that something did, would add nothing.
+int finish(const operations::Report& report, const Conversion& conversion, const Output& output) {
+    const RunResult& result = report.result;
+    if (result.refusal == RunResult::Refusal::Rule) {
+        printMessage(report.message);
+        printNote(
+            ruleProblem(output.language, *result.ruleError, conversion.search, conversion.replace));
+        return exitStatus(report.ending);
     }
-    for (const std::string& note : notes) {
-        printNote(note);
+    if (result.refusal == RunResult::Refusal::Busy) {
+        printMessage(report.message);
+        return exitStatus(report.ending);
     }
-    reportSummary(report, result);
-    if (result.interrupted) {
-        return interruptedStatus();
+    reportFiles(output, result);
+    if (report.notices.empty() && result.command != RunResult::Command::Preview) {
+        printMessage(report.message);
     }
-    switch (result.refusal) {
-        case RunResult::Refusal::None:
-            break;
-        case RunResult::Refusal::Rule:
-            return kExitUsage;
-        case RunResult::Refusal::NothingToUndo:
-            return kExitNothing;
-        default:
-            return kExitFailure;
+    for (const operations::Notice& notice : report.notices) {
+        printNote(noticeText(notice));
     }
-    if (result.succeeded()) {
-        return kExitSuccess;
-    }
-    const bool amiss =
-        result.failed > 0 || result.missingRecords > 0 || result.trouble != LogTrouble::None;
-    return amiss ? kExitFailure : kExitNothing;
+    reportSummary(output, result);
+    return exitStatus(report.ending);
 }
 
 }  // namespace
 
-int convert(const Conversion& conversion, const ProgramFiles& files, const Report& report) {
-    const bool preview = report.kind == ReportKind::Preview;
+int convert(const Conversion& conversion, const ProgramFiles& files, bool preview,
+            const Output& output) {
     if (!preview) {
         catchInterruptions();
     }
-    // A listing reads like the folder, and is the same from one run to the next; and the command
-    // line takes any number of files.
-    const RunRequest request{
-        conversion.search, conversion.replace, conversion.paths, files, stopRequested, true,
-        std::nullopt};
-    const RunResult result = preview ? previewRename(request) : runRename(request);
-    if (result.refusal == RunResult::Refusal::Rule) {
-        printNote(ruleProblem(*result.ruleError, conversion.search, conversion.replace));
-        return kExitUsage;
+    const RunRequest request{.search = conversion.search,
+                             .replace = conversion.replace,
+                             .paths = conversion.paths,
+                             .files = files,
+                             .stopRequested = stopRequested,
+                             .naturalOrder = true,
+                             .fileLimit = std::nullopt};
+    const operations::Report report =
+        preview ? operations::preview(request) : operations::run(request);
+    if (!report.historyWritten) {
+        printNote(say(Word::HistoryNotWritten, {shownPath(files.settings)}));
     }
-    if (result.refusal == RunResult::Refusal::Busy) {
-        printMessage(runMessage(runMessageFor(result)));
-        return kExitFailure;
-    }
-    if (!preview && result.renamed > 0) {
-        // The run's history update starts from the stored lists, as in the dialog.
-        HistoryTable history = loadHistory(files.settings);
-        if (!updateHistory(history, conversion.search, conversion.replace, files.settings)) {
-            printNote(say(Phrase::HistoryNotWritten, {shownPath(files.settings)}));
-        }
-    }
-    return finish(result, files, report);
+    return finish(report, conversion, output);
 }
 
-int undo(const ProgramFiles& files, const Report& report) {
+int undo(const ProgramFiles& files, const Output& output) {
     catchInterruptions();
-    const RunResult result = undoLast({files, stopRequested});
-    if (result.refusal == RunResult::Refusal::Busy) {
-        printMessage(runMessage(runMessageFor(result)));
-        return kExitFailure;
-    }
-    return finish(result, files, report);
+    return finish(operations::undo({.files = files, .stopRequested = stopRequested}), {}, output);
 }
 
 }  // namespace yolt::cli

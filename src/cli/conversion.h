@@ -16,11 +16,12 @@ struct Conversion {
     std::vector<std::u16string> paths;  // absolute
 };
 
-// The dialog's own run (or, for a Preview report, what it would do): the same rule, walk, limit,
-// logs and history update.
-int convert(const Conversion& conversion, const ProgramFiles& files, const Report& report);
+// The run the dialog makes (the same rule, walk, logs and history), or with `preview` what it
+// would do; in the natural order of the paths, and with no limit on the number of files.
+int convert(const Conversion& conversion, const ProgramFiles& files, bool preview,
+            const Output& output);
 
 // The dialog's undo of the last run (undoing again redoes it).
-int undo(const ProgramFiles& files, const Report& report);
+int undo(const ProgramFiles& files, const Output& output);
 
 }  // namespace yolt::cli

@@ -5,14 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/console.h"
-#include "cli/display.h"
 #include "cli/exit_status.h"
 #include "cli/json_text.h"
 #include "cli/messages.h"
-#include "platform/file_io.h"
+#include "operations/tables.h"
 #include "platform/text.h"
-#include "settings/candidates.h"
-#include "settings/history.h"
+#include "words/display_text.h"
 
 namespace yolt::cli {
 namespace {
@@ -25,7 +23,7 @@ void printJson(const nlohmann::ordered_json& line) {
     print(Stream::Output, line.dump() + "\n");
 }
 
-void printHistory(bool json, const char* list, Phrase title,
+void printHistory(bool json, const char* list, Word title,
                   const std::vector<std::u16string>& texts) {
     if (!json) {
         print(Stream::Output, say(title) + "\n");
@@ -44,24 +42,21 @@ void printHistory(bool json, const char* list, Phrase title,
 
 }  // namespace
 
-std::optional<std::string> unreadableSettings(const ProgramFiles& files) {
-    const FileRead probe = probeFile(files.settings);
-    if (probe.status != FileRead::Status::Unreadable) {
-        return std::nullopt;
-    }
-    return say(Phrase::SettingsUnreadable,
-               {toUtf8(displayName(files.settings)), systemReason(probe.error)});
+std::string unreadableSettings(const FileProblem& problem) {
+    return say(Word::SettingsUnreadable,
+               {toUtf8(displayName(problem.path)), systemReason(problem.system)});
 }
 
 int listCommand(const ProgramFiles& files, bool json) {
-    if (const std::optional<std::string> unreadable = unreadableSettings(files)) {
-        print(Stream::Error, "yolt: " + *unreadable + "\n");
+    const operations::Tables tables = operations::loadTables(files);
+    if (tables.unreadable) {
+        print(Stream::Error, "yolt: " + unreadableSettings(*tables.unreadable) + "\n");
         return kExitFailure;
     }
-    const CandidateTable candidates = loadCandidates(files.settings);
-    const HistoryTable history = loadHistory(files.settings);
+    const CandidateTable& candidates = tables.candidates;
+    const HistoryTable& history = tables.history;
     if (!json) {
-        print(Stream::Output, say(Phrase::ListCandidates) + "\n");
+        print(Stream::Output, say(Word::ListCandidates) + "\n");
     }
     for (int i = 0; i < kCandidateCount; ++i) {
         const Candidate& candidate = candidates.slots[static_cast<std::size_t>(i)];
@@ -74,8 +69,8 @@ int listCommand(const ProgramFiles& files, bool json) {
             printLine(displayText(candidateLine(i, candidate)));
         }
     }
-    printHistory(json, "search", Phrase::ListSearches, shownSearches(history));
-    printHistory(json, "replace", Phrase::ListReplacements, shownReplacements(history));
+    printHistory(json, "search", Word::ListSearches, shownSearches(history));
+    printHistory(json, "replace", Word::ListReplacements, shownReplacements(history));
     return kExitSuccess;
 }
 

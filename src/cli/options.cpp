@@ -17,18 +17,18 @@ class UsageFormatter : public CLI::Formatter {
     explicit UsageFormatter(std::string program) : program_(std::move(program)) {}
 
     std::string make_usage(const CLI::App*, std::string) const override {
-        const std::pair<const char*, Phrase> forms[] = {
-            {" [options] SEARCH REPLACEMENT PATH...", Phrase::FormRun},
-            {" -n SEARCH REPLACEMENT PATH...", Phrase::FormPreview},
-            {" --undo", Phrase::FormUndo},
-            {" --candidate N PATH...", Phrase::FormCandidate},
-            {" --list", Phrase::FormList},
+        const std::pair<const char*, Word> forms[] = {
+            {" [options] SEARCH REPLACEMENT PATH...", Word::FormRun},
+            {" -n SEARCH REPLACEMENT PATH...", Word::FormPreview},
+            {" --undo", Word::FormUndo},
+            {" --candidate N PATH...", Word::FormCandidate},
+            {" --list", Word::FormList},
         };
         std::size_t column = 0;
         for (const auto& form : forms) {
             column = std::max(column, program_.size() + std::string_view(form.first).size() + 5);
         }
-        std::string usage = say(Phrase::UsageHeading) + "\n";
+        std::string usage = say(Word::UsageHeading) + "\n";
         for (const auto& [form, meaning] : forms) {
             std::string line = "  " + program_ + form;
             line.resize(column, ' ');
@@ -39,7 +39,7 @@ class UsageFormatter : public CLI::Formatter {
     std::string make_group(std::string group, bool positional,
                            std::vector<const CLI::Option*> options) const override {
         if (group == "Options") {
-            group = say(Phrase::OptionsHeading);
+            group = say(Word::OptionsHeading);
         }
         return CLI::Formatter::make_group(std::move(group), positional, std::move(options));
     }
@@ -93,17 +93,17 @@ std::string parseErrorText(const CLI::ParseError& error) {
     if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
         const std::size_t at = message.find(" excludes ");
         const std::string_view other = message.substr(at + std::string_view(" excludes ").size());
-        return say(Phrase::OptionsExclude, {message.substr(0, at), other});
+        return say(Word::OptionsExclude, {message.substr(0, at), other});
     }
     // The only option whose value is read as a number.
     if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr ||
         dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
-        return say(Phrase::CandidateRange);
+        return say(Word::CandidateRange);
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         const std::size_t at = message.find("--");
         const std::string option(message.substr(at, message.find_first_of(" :,", at) - at));
-        return say(Phrase::NeedsValue, {at == std::string_view::npos ? message : option});
+        return say(Word::NeedsValue, {at == std::string_view::npos ? message : option});
     }
     return std::string(message);
 }
@@ -118,7 +118,7 @@ std::optional<std::string> emptyValueError(const std::vector<std::u16string>& ar
         for (const std::u16string_view option : {u"--base", u"--candidate"}) {
             if (argument.size() == option.size() + 1 && argument.starts_with(option) &&
                 argument.back() == u'=') {
-                return say(Phrase::NeedsValue, {toUtf8(option)});
+                return say(Word::NeedsValue, {toUtf8(option)});
             }
         }
     }
@@ -133,26 +133,26 @@ std::optional<std::string> givenError(const Parser& app,
         return error;
     }
     if (const std::optional<std::string> unknown = app.leftOver().unknownOption) {
-        return say(Phrase::UnknownOption, {*unknown});
+        return say(Word::UnknownOption, {*unknown});
     }
     for (const char* name : {"--dry-run", "--json", "--undo", "--list"}) {
         if (givenAValue(app.get_option(name))) {
-            return say(Phrase::TakesNoValue, {name});
+            return say(Word::TakesNoValue, {name});
         }
     }
     for (const char* name : {"--base", "--candidate"}) {
         const std::vector<std::string>& given = app.get_option(name)->results();
         if (given.size() > 1) {
-            return say(Phrase::GivenTwice, {name});
+            return say(Word::GivenTwice, {name});
         }
         if (given.size() == 1 && given.front().empty()) {
-            return say(Phrase::NeedsValue, {name});
+            return say(Word::NeedsValue, {name});
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> textError(Phrase phrase, const std::u16string& text) {
+std::optional<std::string> textError(Word phrase, const std::u16string& text) {
     if (fitsTextLength(text)) {
         return std::nullopt;
     }
@@ -164,27 +164,27 @@ std::optional<std::string> operandError(const Options& options, std::size_t oper
     switch (options.command) {
         case Command::Convert:
             if (operands < 3) {
-                return say(Phrase::ExpectedOperands);
+                return say(Word::ExpectedOperands);
             }
-            if (auto error = textError(Phrase::SearchTooLong, options.search)) {
+            if (auto error = textError(Word::SearchTooLong, options.search)) {
                 return error;
             }
-            if (auto error = textError(Phrase::ReplaceTooLong, options.replace)) {
+            if (auto error = textError(Word::ReplaceTooLong, options.replace)) {
                 return error;
             }
             if (options.search.empty() && options.replace.empty()) {
-                return say(Phrase::BothTextsEmpty);
+                return say(Word::BothTextsEmpty);
             }
             return std::nullopt;
         case Command::Candidate:
             if (operands == 0) {
-                return say(Phrase::CandidateNeedsPath);
+                return say(Word::CandidateNeedsPath);
             }
             return std::nullopt;
         case Command::Undo:
         case Command::List:
             if (operands > 0) {
-                return say(Phrase::TakesNoOperands,
+                return say(Word::TakesNoOperands,
                            {options.command == Command::Undo ? "--undo" : "--list"});
             }
             return std::nullopt;
@@ -196,30 +196,29 @@ std::optional<std::string> operandError(const Options& options, std::size_t oper
 
 std::variant<Options, EarlyExit> parseOptions(const std::string& program,
                                               const std::vector<std::u16string>& arguments) {
-    Parser app(say(Phrase::HelpDescription), program);
+    Parser app(say(Word::HelpDescription), program);
     app.formatter(std::make_shared<UsageFormatter>(program));
-    const Phrase interruptions = interruptionSource() == InterruptionSource::Signals
-                                     ? Phrase::HelpSignals
-                                     : Phrase::HelpConsole;
-    app.footer(say(Phrase::HelpRules) + "\n" + say(Phrase::HelpFooter) + say(interruptions));
+    const Word interruptions =
+        interruptionSource() == InterruptionSource::Signals ? Word::HelpSignals : Word::HelpConsole;
+    app.footer(say(Word::HelpRules) + "\n" + say(Word::HelpFooter) + say(interruptions));
     // Paths such as /tmp are operands, also on Windows.
     app.allow_windows_style_options(false);
     app.allow_extras();
-    app.set_help_flag("-h,--help", say(Phrase::HelpHelp));
-    app.set_version_flag("--version", YOLT_VERSION_TEXT, say(Phrase::HelpVersion));
+    app.set_help_flag("-h,--help", say(Word::HelpHelp));
+    app.set_version_flag("--version", YOLT_VERSION_TEXT, say(Word::HelpVersion));
 
     int candidate = 0;
     std::string base;
 
-    CLI::Option* dryRunFlag = app.add_flag("-n,--dry-run")->description(say(Phrase::HelpDryRun));
-    CLI::Option* jsonFlag = app.add_flag("--json")->description(say(Phrase::HelpJson));
-    CLI::Option* baseOption = app.add_option("--base", base, say(Phrase::HelpBase));
+    CLI::Option* dryRunFlag = app.add_flag("-n,--dry-run")->description(say(Word::HelpDryRun));
+    CLI::Option* jsonFlag = app.add_flag("--json")->description(say(Word::HelpJson));
+    CLI::Option* baseOption = app.add_option("--base", base, say(Word::HelpBase));
     baseOption->option_text("PATH");
-    CLI::Option* undoFlag = app.add_flag("--undo")->description(say(Phrase::HelpUndo));
+    CLI::Option* undoFlag = app.add_flag("--undo")->description(say(Word::HelpUndo));
     CLI::Option* candidateOption =
-        app.add_option("--candidate", candidate, say(Phrase::HelpCandidate));
+        app.add_option("--candidate", candidate, say(Word::HelpCandidate));
     candidateOption->option_text("N")->check(CLI::Range(0, 9));
-    CLI::Option* listFlag = app.add_flag("--list")->description(say(Phrase::HelpList));
+    CLI::Option* listFlag = app.add_flag("--list")->description(say(Word::HelpList));
 
     undoFlag->excludes(candidateOption)->excludes(listFlag)->excludes(dryRunFlag);
     listFlag->excludes(candidateOption)->excludes(dryRunFlag);

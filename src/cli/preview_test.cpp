@@ -223,13 +223,13 @@ INSTANTIATE_TEST_SUITE_P(Folders, PreviewPredictsRun, ::testing::ValuesIn(folder
 TEST(PreviewAndRun, TakeMoreFilesThanTheDialog) {
     TempFolder folder;
     TempFolder state;
-    for (int i = 0; i < static_cast<int>(kMaxFiles); ++i) {
+    for (int i = 0; i < static_cast<int>(kFirstRefusedFileCount); ++i) {
         folder.write(u"d/abc" + toUtf16(std::to_string(i)));
     }
     const ProgramRun preview =
         runWithBase(state, {u"-n", u"--json", u"abc", u"X", folder.path(u"d")});
     EXPECT_EQ(preview.status, 0);
-    EXPECT_EQ(jsonLines(preview.out).back()["renamed"], kMaxFiles);
+    EXPECT_EQ(jsonLines(preview.out).back()["renamed"], kFirstRefusedFileCount);
     const ProgramRun run = runWithBase(state, {u"abc", u"X", folder.path(u"d")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");

@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/console.h"
-#include "cli/display.h"
 #include "cli/json_text.h"
 #include "cli/messages.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
+#include "words/display_text.h"
+#include "words/reasons.h"
 
 namespace yolt::cli {
 namespace {
@@ -17,27 +18,27 @@ constexpr std::string_view kRed = "\x1b[31m";
 constexpr std::string_view kBold = "\x1b[1m";
 constexpr std::string_view kPlain = "\x1b[0m";
 
-std::string painted(const Report& report, std::string_view colour, const std::string& text) {
-    if (!report.colour) {
+std::string painted(const Output& output, std::string_view colour, const std::string& text) {
+    if (!output.colour) {
         return text;
     }
     return std::string(colour) + text + std::string(kPlain);
 }
 
-std::string_view commandName(ReportKind kind) {
-    switch (kind) {
-        case ReportKind::Run:
+std::string_view commandName(RunResult::Command command) {
+    switch (command) {
+        case RunResult::Command::Run:
             return "run";
-        case ReportKind::Preview:
+        case RunResult::Command::Preview:
             return "preview";
-        case ReportKind::Undo:
+        case RunResult::Command::Undo:
             return "undo";
     }
     return "run";
 }
 
-void printJsonFile(const Report& report, const FileOutcome& file) {
-    const bool preview = report.kind == ReportKind::Preview;
+void printJsonFile(RunResult::Command command, const FileOutcome& file) {
+    const bool preview = command == RunResult::Command::Preview;
     nlohmann::ordered_json line;
     line["type"] = "file";
     putText(line, "path", file.path);
@@ -54,39 +55,13 @@ void printJsonFile(const Report& report, const FileOutcome& file) {
     print(Stream::Output, line.dump() + "\n");
 }
 
-void printTextFile(const Report& report, const FileOutcome& file) {
-    std::string line;
-    line.reserve(file.path.size() + 64);
-    appendDisplayName(line, file.path);
-    // A folder that could not be read, and a name the rule gave up on, have no new name to show.
-    const bool withNewName =
-        file.failure != Failure::UnreadableFolder && file.failure != Failure::RegexGaveUp;
-    if (withNewName) {
-        line += " → ";
-    }
-    std::string newName;
-    appendDisplayName(newName, namePart(file.newPath));
-    if (file.renamed()) {
-        line += painted(report, kGreen, newName);
-    } else {
-        const std::string failed =
-            say(report.kind == ReportKind::Preview ? Phrase::WouldFail : Phrase::Failed);
-        if (withNewName) {
-            line += newName;
-        }
-        line += "  " + painted(report, kRed, failed + failureReason(file.failure, file.system));
-    }
-    line += '\n';
-    print(Stream::Output, line);
-}
-
-void printJsonSummary(const Report& report, const RunResult& result) {
+void printJsonSummary(const RunResult& result) {
     nlohmann::ordered_json line;
     line["type"] = "summary";
-    line["command"] = commandName(report.kind);
+    line["command"] = commandName(result.command);
     line["renamed"] = result.renamed;
     line["failed"] = result.failed;
-    if (report.kind != ReportKind::Undo) {
+    if (result.command != RunResult::Command::Undo) {
         line["not_target"] = result.notTarget;
         line["too_many_files"] = result.refusal == RunResult::Refusal::TooManyFiles;
     } else if (result.direction != UndoDirection::Unknown) {
@@ -99,59 +74,90 @@ void printJsonSummary(const Report& report, const RunResult& result) {
     print(Stream::Output, line.dump() + "\n");
 }
 
-Phrase undoSummary(UndoDirection direction) {
+Word undoSummary(UndoDirection direction) {
     switch (direction) {
         case UndoDirection::Undo:
-            return Phrase::UndidSummary;
+            return Word::UndidSummary;
         case UndoDirection::Redo:
-            return Phrase::RedidSummary;
+            return Word::RedidSummary;
         case UndoDirection::Unknown:
             break;
     }
-    return Phrase::UndoSummary;
+    return Word::UndoSummary;
 }
 
-std::string textSummary(const Report& report, const RunResult& result) {
+std::string textSummary(const Output& output, const RunResult& result) {
+    const Language language = output.language;
     const std::string renamed = std::to_string(result.renamed);
     const std::string failed = std::to_string(result.failed);
     const std::string notTarget = std::to_string(result.notTarget);
     const bool tooMany = result.refusal == RunResult::Refusal::TooManyFiles;
     const std::string interrupted =
-        result.interrupted ? say(Phrase::Interrupted, {std::to_string(result.notReached)}) : "";
-    switch (report.kind) {
-        case ReportKind::Run:
+        result.interrupted
+            ? yolt::say(language, Word::Interrupted, {std::to_string(result.notReached)})
+            : "";
+    switch (result.command) {
+        case RunResult::Command::Run:
             if (tooMany) {
-                return say(Phrase::RunRefused);
+                return yolt::say(language, Word::RunRefused);
             }
-            return say(Phrase::RunSummary, {renamed, failed, notTarget}) + interrupted;
-        case ReportKind::Preview:
+            return yolt::say(language, Word::RunSummary, {renamed, failed, notTarget}) +
+                   interrupted;
+        case RunResult::Command::Preview:
             if (tooMany) {
-                return say(Phrase::PreviewRefused);
+                return yolt::say(language, Word::PreviewRefused);
             }
-            return say(Phrase::PreviewSummary, {renamed, failed, notTarget});
-        case ReportKind::Undo:
-            return say(undoSummary(result.direction), {renamed, failed}) + interrupted;
+            return yolt::say(language, Word::PreviewSummary, {renamed, failed, notTarget});
+        case RunResult::Command::Undo:
+            return yolt::say(language, undoSummary(result.direction), {renamed, failed}) +
+                   interrupted;
     }
     return {};
 }
 
 }  // namespace
 
-void reportFiles(const Report& report, const RunResult& result) {
+std::string fileLine(const Output& output, RunResult::Command command, const FileOutcome& file) {
+    std::string line;
+    line.reserve(file.path.size() + 64);
+    appendDisplayName(line, file.path);
+    // A folder that could not be read, and a name the rule gave up on, have no new name to show.
+    const bool withNewName =
+        file.failure != Failure::UnreadableFolder && file.failure != Failure::RegexGaveUp;
+    if (withNewName) {
+        line += " → ";
+    }
+    std::string newName;
+    appendDisplayName(newName, namePart(file.newPath));
+    if (file.renamed()) {
+        line += painted(output, kGreen, newName);
+    } else {
+        const Word failed = command == RunResult::Command::Preview ? Word::WouldFail : Word::Failed;
+        if (withNewName) {
+            line += newName;
+        }
+        line += "  " + painted(output, kRed,
+                               yolt::say(output.language, failed) +
+                                   failureReason(output.language, file.failure, file.system));
+    }
+    return line;
+}
+
+void reportFiles(const Output& output, const RunResult& result) {
     for (const FileOutcome& file : result.outcomes) {
-        if (report.json) {
-            printJsonFile(report, file);
+        if (output.json) {
+            printJsonFile(result.command, file);
         } else {
-            printTextFile(report, file);
+            print(Stream::Output, fileLine(output, result.command, file) + "\n");
         }
     }
 }
 
-void reportSummary(const Report& report, const RunResult& result) {
-    if (report.json) {
-        printJsonSummary(report, result);
+void reportSummary(const Output& output, const RunResult& result) {
+    if (output.json) {
+        printJsonSummary(result);
     } else {
-        print(Stream::Output, painted(report, kBold, textSummary(report, result)) + "\n");
+        print(Stream::Output, painted(output, kBold, textSummary(output, result)) + "\n");
     }
 }
 

@@ -84,22 +84,17 @@ class Parser {
         }
         auto compiled = Pattern::compile(rule_.searchText, rule_.ignoreCase);
         if (PatternError* error = std::get_if<PatternError>(&compiled)) {
-            RuleError failure{RuleMessage::Regex,
-                              RuleProblem::PatternError,
-                              RuleNumber::Position,
-                              false,
-                              {},
-                              0,
-                              std::move(error->reason),
-                              error->offset};
-            return fail(std::move(failure));
+            return fail({.message = RuleMessage::Regex,
+                         .problem = RuleProblem::PatternError,
+                         .reason = std::move(error->reason),
+                         .offset = error->offset});
         }
         rule_.pattern = std::get<std::shared_ptr<const Pattern>>(std::move(compiled));
         finishText();
     }
 
     void failRegex(RuleProblem problem, char16_t character = 0) {
-        fail({RuleMessage::Regex, problem, RuleNumber::Position, false, {}, character, {}, 0});
+        fail({.message = RuleMessage::Regex, .problem = problem, .character = character});
     }
 
     // «\a-b», «\a-\b», «\a-:b» and their «:» forms; `dash` is the index of the "-".
@@ -165,14 +160,11 @@ class Parser {
         if (error_) {
             return 0;
         }
-        RuleError error{RuleMessage::Format,
-                        RuleProblem::EmptyNumber,
-                        which,
-                        inReplacement,
-                        std::u16string(text),
-                        0,
-                        {},
-                        0};
+        RuleError error{.message = RuleMessage::Format,
+                        .problem = RuleProblem::EmptyNumber,
+                        .number = which,
+                        .inReplacement = inReplacement,
+                        .written = std::u16string(text)};
         if (text.empty()) {
             fail(error);
             return 0;
@@ -207,18 +199,6 @@ class Parser {
 };
 
 }  // namespace
-
-std::u16string_view ruleMessageText(RuleMessage message) {
-    switch (message) {
-        case RuleMessage::Format:
-            return kFormatMessage;
-        case RuleMessage::NameCharacter:
-            return kNameCharacterMessage;
-        case RuleMessage::Regex:
-            return kRegexMessage;
-    }
-    return kFormatMessage;
-}
 
 bool RenameRule::operator==(const RenameRule& other) const {
     return mode == other.mode && moveKind == other.moveKind && first == other.first &&

@@ -78,19 +78,19 @@ struct RefusalCase {
 
 RuleError numberError(RuleProblem problem, RuleNumber number, std::u16string written,
                       char16_t character = 0, bool inReplacement = false) {
-    return {RuleMessage::Format, problem,   number, inReplacement,
-            std::move(written),  character, {},     0};
+    return {.message = RuleMessage::Format,
+            .problem = problem,
+            .number = number,
+            .inReplacement = inReplacement,
+            .written = std::move(written),
+            .character = character};
 }
 
 RuleError characterError(char16_t character) {
-    return {RuleMessage::NameCharacter,
-            RuleProblem::ForbiddenCharacter,
-            RuleNumber::Position,
-            true,
-            u"",
-            character,
-            {},
-            0};
+    return {.message = RuleMessage::NameCharacter,
+            .problem = RuleProblem::ForbiddenCharacter,
+            .inReplacement = true,
+            .character = character};
 }
 
 void expectSame(const RuleError& actual, const RuleError& expected) {
@@ -139,9 +139,6 @@ TEST(ParseRule, RefusesWithOneOfItsTwoMessagesAndSaysWhatIsWrong) {
         ASSERT_TRUE(std::holds_alternative<RuleError>(parsed));
         expectSame(std::get<RuleError>(parsed), c.expected);
     }
-    EXPECT_EQ(ruleMessageText(RuleMessage::Format), u"文字列フォーマットが不正です　");
-    EXPECT_EQ(ruleMessageText(RuleMessage::NameCharacter),
-              u"ファイル名に使用できない文字が含まれています　");
 }
 
 TEST(ParseRule, TheSearchTextItselfIsNeverCharacterChecked) {

@@ -18,18 +18,17 @@ bool isDigit(char16_t unit) {
 }
 
 RuleError characterError(char16_t character) {
-    return {RuleMessage::NameCharacter,
-            RuleProblem::ForbiddenCharacter,
-            RuleNumber::Position,
-            true,
-            {},
-            character,
-            {},
-            0};
+    return {.message = RuleMessage::NameCharacter,
+            .problem = RuleProblem::ForbiddenCharacter,
+            .inReplacement = true,
+            .character = character};
 }
 
 RuleError writtenError(RuleMessage message, RuleProblem problem, std::u16string_view written) {
-    return {message, problem, RuleNumber::Position, true, std::u16string(written), 0, {}, 0};
+    return {.message = message,
+            .problem = problem,
+            .inReplacement = true,
+            .written = std::u16string(written)};
 }
 
 std::optional<std::uint64_t> counterStart(std::u16string_view digits) {

@@ -1,19 +1,15 @@
-// Why a pair of texts is not a rule: the message the user is shown, and exactly what is wrong.
+// Why a pair of texts is not a rule: which of the rule language's messages the user is shown, and
+// exactly what is wrong. The words for both are the front ends' (words/reasons.h).
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace yolt {
 
-// The rule language's three messages.
+// The rule language's three messages: a format that is not the language's, a character no file
+// name may hold, a regular expression that is none.
 enum class RuleMessage { Format, NameCharacter, Regex };
-inline constexpr std::u16string_view kFormatMessage = u"文字列フォーマットが不正です　";
-inline constexpr std::u16string_view kNameCharacterMessage =
-    u"ファイル名に使用できない文字が含まれています　";
-inline constexpr std::u16string_view kRegexMessage = u"正規表現が不正です　";
-std::u16string_view ruleMessageText(RuleMessage message);
 
 // Which number of a rule: a position to insert at, the two ends of a range, the length of a
 // "+" range, or where a range moves to (written in the replacement text).
@@ -38,9 +34,9 @@ struct RuleError {
     RuleProblem problem = RuleProblem::EmptyNumber;
     RuleNumber number = RuleNumber::Position;  // for the number problems
     bool inReplacement = false;                // the text at fault: the replacement or the search
-    std::u16string written;                    // the number, token or reference as written
+    std::u16string written = {};               // the number, token or reference as written
     char16_t character = 0;                    // NotADigit, ForbiddenCharacter, UnknownFlag
-    std::u16string reason;                     // PatternError: the library's own words
+    std::u16string reason = {};                // PatternError: the library's own words
     std::size_t offset = 0;                    // PatternError: where, in the pattern
 };
 

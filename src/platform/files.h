@@ -27,6 +27,14 @@ struct RenameResult {
     SystemError system;  // the call's own error code, whatever `error` is
 };
 
+// How the listing of a folder ended: `error` when it could not be listed whole, and `replaced`
+// when that is because the folder is no longer the one the walk found there (see FolderHandles).
+struct ListResult {
+    SystemError error;
+    bool replaced = false;
+    bool operator==(const ListResult&) const = default;
+};
+
 // Renames or moves `from` to `to`, never replacing. Renaming a path to itself succeeds without
 // touching the file. Windows: MoveFileExW with MOVEFILE_WRITE_THROUGH. Linux:
 // renameat2(RENAME_NOREPLACE); only where the filesystem lacks it, link() + unlink().

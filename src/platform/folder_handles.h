@@ -30,8 +30,10 @@ class FolderHandles {
 
     // The folder's identity, taken as that of the folder at this path for the rest of the run.
     std::optional<FolderIdentity> identity(const std::u16string& folder);
-    // Lists the folder through its open handle.
-    SystemError list(const std::u16string& folder, const std::function<void(FolderEntry)>& visit);
+    // Lists the folder it holds open (Linux: through its handle; Windows: by its path, which no
+    // one can take from it meanwhile). A folder that is not the one the walk found there fails
+    // with `replaced` set.
+    ListResult list(const std::u16string& folder, const std::function<void(FolderEntry)>& visit);
     // renameFile, relative to the open folders of both paths.
     RenameResult rename(const std::u16string& from, const std::u16string& to);
 

@@ -132,17 +132,17 @@ std::optional<FolderIdentity> FolderHandles::identity(const std::u16string& fold
     return identityOf(info);
 }
 
-SystemError FolderHandles::list(const std::u16string& folder,
-                                const std::function<void(FolderEntry)>& visit) {
+ListResult FolderHandles::list(const std::u16string& folder,
+                               const std::function<void(FolderEntry)>& visit) {
     std::string key = folderKey(folder);
     const Open::Handle* handle = open_->folder(key);
     if (handle == nullptr) {
-        return lastSystemError();
+        return {lastSystemError(), open_->replaced};
     }
     // A description of its own: the kept handle's reading position stays where it was.
     const int fd = openat(handle->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return lastSystemError();
+        return {lastSystemError()};
     }
     const std::size_t depth = open_->listings.size();
     open_->listings.push_back({std::move(key), fd, {}, {}});
@@ -161,16 +161,16 @@ SystemError FolderHandles::list(const std::u16string& folder,
         visit(std::move(entry));
     });
     open_->listings.pop_back();
-    return error;
+    return {error};
 }
 
 RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {
-    if (from == to) {
+    if (sameText(from, to)) {
         return renameFile(from, to);
     }
     const std::u16string_view sourceFolder = folderPart(from);
     Open::Handle* source = open_->last;
-    if (source != nullptr && sourceFolder == open_->lastFolder) {
+    if (source != nullptr && sameText(sourceFolder, open_->lastFolder)) {
         // Marked as used like any other, so opening the target folder does not close it.
         source->used = ++open_->clock;
     } else {
@@ -184,7 +184,7 @@ RenameResult FolderHandles::rename(const std::u16string& from, const std::u16str
     }
     const std::u16string_view targetFolder = folderPart(to);
     const Open::Handle* target =
-        targetFolder == sourceFolder ? source : open_->folder(folderKey(targetFolder));
+        sameText(targetFolder, sourceFolder) ? source : open_->folder(folderKey(targetFolder));
     if (target == nullptr) {
         return {open_->replaced ? RenameError::FolderReplaced : RenameError::Missing,
                 lastSystemError()};

@@ -120,11 +120,11 @@ std::optional<FolderIdentity> FolderHandles::identity(const std::u16string& fold
     return handle->identity;
 }
 
-SystemError FolderHandles::list(const std::u16string& folder,
-                                const std::function<void(FolderEntry)>& visit) {
+ListResult FolderHandles::list(const std::u16string& folder,
+                               const std::function<void(FolderEntry)>& visit) {
     // Listed by its path once held open: it cannot be replaced meanwhile.
     if (open_->folder(folder) == nullptr) {
-        return lastSystemError();
+        return {lastSystemError(), open_->replaced};
     }
     const std::size_t depth = open_->listings.size();
     open_->listings.emplace_back();
@@ -136,7 +136,7 @@ SystemError FolderHandles::list(const std::u16string& folder,
         visit(std::move(entry));
     });
     open_->listings.pop_back();
-    return error;
+    return {error};
 }
 
 RenameResult FolderHandles::rename(const std::u16string& from, const std::u16string& to) {

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace yolt {
 namespace {
@@ -90,17 +91,32 @@ bool isWellFormed(std::u16string_view text) {
 }
 
 std::u16string toUtf16(std::string_view bytes) {
-    // Every byte gives at most one unit, so the result is written in place and cut to size.
-    std::u16string out(bytes.size(), u'\0');
-    char16_t* next = out.data();
+    std::u16string out;
+    appendUtf16(out, bytes);
+    return out;
+}
+
+void appendUtf16(std::u16string& out, std::string_view bytes) {
+    // Every byte gives at most one unit, so the text is written in place and cut to size.
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size());
+    char16_t* next = out.data() + start;
     while (!bytes.empty()) {
-        // Runs of ASCII, the most of most texts, go unit for byte.
+        // Runs of ASCII, the most of most texts, go unit for byte, four bytes at a time.
         std::size_t ascii = 0;
-        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
-            ++ascii;
+        for (std::uint32_t four = 0; ascii + 4 <= bytes.size(); ascii += 4, next += 4) {
+            std::memcpy(&four, bytes.data() + ascii, sizeof four);
+            if ((four & 0x8080'8080) != 0) {
+                break;
+            }
+            next[0] = static_cast<char16_t>(bytes[ascii]);
+            next[1] = static_cast<char16_t>(bytes[ascii + 1]);
+            next[2] = static_cast<char16_t>(bytes[ascii + 2]);
+            next[3] = static_cast<char16_t>(bytes[ascii + 3]);
         }
-        next = std::transform(bytes.begin(), bytes.begin() + ascii, next,
-                              [](char byte) { return static_cast<char16_t>(byte); });
+        for (; ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80; ++ascii) {
+            *next++ = static_cast<char16_t>(bytes[ascii]);
+        }
         bytes.remove_prefix(ascii);
         if (bytes.empty()) {
             break;
@@ -127,7 +143,6 @@ std::u16string toUtf16(std::string_view bytes) {
         bytes.remove_prefix(length);
     }
     out.resize(static_cast<std::size_t>(next - out.data()));
-    return out;
 }
 
 std::string toUtf8(std::u16string_view text) {
@@ -137,16 +152,26 @@ std::string toUtf8(std::u16string_view text) {
 }
 
 void appendUtf8(std::string& out, std::u16string_view text) {
-    // Names are mostly ASCII, which takes a byte a unit.
-    std::size_t ascii = 0;
-    while (ascii < text.size() && text[ascii] < 0x80) {
-        ++ascii;
-    }
+    // Names are mostly ASCII, which takes a byte a unit: four units at a time while it lasts.
     const std::size_t start = out.size();
-    out.resize(start + ascii);
-    std::transform(text.begin(), text.begin() + ascii, out.begin() + start,
-                   [](char16_t unit) { return static_cast<char>(unit); });
-    text.remove_prefix(ascii);
+    out.resize(start + text.size());
+    char* ascii = out.data() + start;
+    std::size_t at = 0;
+    for (std::uint64_t four = 0; at + 4 <= text.size(); at += 4, ascii += 4) {
+        std::memcpy(&four, text.data() + at, sizeof four);
+        if ((four & 0xFF80'FF80'FF80'FF80) != 0) {
+            break;
+        }
+        ascii[0] = static_cast<char>(text[at]);
+        ascii[1] = static_cast<char>(text[at + 1]);
+        ascii[2] = static_cast<char>(text[at + 2]);
+        ascii[3] = static_cast<char>(text[at + 3]);
+    }
+    for (; at < text.size() && text[at] < 0x80; ++at) {
+        *ascii++ = static_cast<char>(text[at]);
+    }
+    out.resize(static_cast<std::size_t>(ascii - out.data()));
+    text.remove_prefix(at);
     if (text.empty()) {
         return;
     }

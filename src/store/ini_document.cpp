@@ -4,36 +4,10 @@
 
 namespace yolt {
 
-bool isIniBlank(char16_t unit) {
-    return unit == u' ' || unit == u'\t';
-}
-
 namespace {
 
 bool isLineBreak(char16_t unit) {
     return unit == u'\r' || unit == u'\n';
-}
-
-std::u16string_view trim(std::u16string_view text) {
-    while (!text.empty() && isIniBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isIniBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::u16string fold(std::u16string_view name) {
-    return foldName(name);
-}
-
-std::u16string_view unquote(std::u16string_view value) {
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front()) {
-        return value.substr(1, value.size() - 2);
-    }
-    return value;
 }
 
 std::u16string_view lineText(const IniDocument& document, std::size_t index) {
@@ -56,12 +30,12 @@ std::size_t breakLengthAt(std::u16string_view text, std::size_t at) {
 void indexLine(IniDocument& document, std::size_t index) {
     const IniLineParts parts = splitIniLine(lineText(document, index));
     if (parts.kind == IniLineParts::Kind::Header) {
-        document.sectionIndex.emplace(fold(parts.name), document.sections.size());
+        document.sectionIndex.emplace(foldName(parts.name), document.sections.size());
         IniSection& section = document.sections.emplace_back();
         section.header = section.lastEntry = index;
     } else if (parts.kind == IniLineParts::Kind::Entry && !document.sections.empty()) {
         IniSection& section = document.sections.back();
-        section.keys.emplace_back(fold(parts.name), index);
+        section.keys.emplace_back(foldName(parts.name), index);
         section.lastEntry = index;
     }
     // Lines before the first header belong to no section that can be named.
@@ -89,12 +63,12 @@ bool endsWithLineBreak(const IniDocument& document) {
 }
 
 const IniSection* findSection(const IniDocument& document, std::u16string_view name) {
-    const auto found = document.sectionIndex.find(fold(name));
+    const auto found = document.sectionIndex.find(foldName(name));
     return found == document.sectionIndex.end() ? nullptr : &document.sections[found->second];
 }
 
 std::optional<std::size_t> findEntry(const IniSection& section, std::u16string_view key) {
-    const std::u16string folded = fold(key);
+    const std::u16string folded = foldName(key);
     for (const auto& [name, line] : section.keys) {
         if (name == folded) {
             return line;
@@ -135,66 +109,29 @@ IniEdit replaced(const IniDocument& document, std::size_t from, std::size_t to,
     return edit;
 }
 
+// A new section holding the entries, appended at the end; nullopt when the section exists or
+// two entries have the same key.
+std::optional<IniEdit> addSection(const IniDocument& document, std::u16string_view section,
+                                  std::span<const ProfileEntry> entries, ValueForm form) {
+    if (findSection(document, section) != nullptr) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            if (foldName(entries[i].key) == foldName(entries[j].key)) {
+                return std::nullopt;  // the first of two equal keys would win; write each alone
+            }
+        }
+    }
+    IniEdit edit{true, {}};
+    if (!endsWithLineBreak(document)) {
+        edit.text += u"\r\n";
+    }
+    edit.text += sectionText(section, entries, form);
+    return edit;
+}
+
 }  // namespace
-
-// Every section and key name the program uses is ASCII, so folding ASCII letters gives all the
-// case-insensitivity it needs.
-std::u16string foldName(std::u16string_view name) {
-    std::u16string folded(name);
-    for (char16_t& unit : folded) {
-        if (unit >= u'A' && unit <= u'Z') {
-            unit = static_cast<char16_t>(unit - u'A' + u'a');
-        }
-    }
-    return folded;
-}
-
-bool sameName(std::u16string_view a, std::u16string_view b) {
-    const auto folded = [](char16_t unit) {
-        return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
-    };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [&](char16_t x, char16_t y) { return folded(x) == folded(y); });
-}
-
-bool isStoredQuoted(std::u16string_view value, ValueForm form) {
-    const bool blankAtEnd =
-        !value.empty() && (isIniBlank(value.front()) || isIniBlank(value.back()));
-    return form == ValueForm::Quoted || blankAtEnd || unquote(value).size() != value.size();
-}
-
-IniLineParts splitIniLine(std::u16string_view line) {
-    using Kind = IniLineParts::Kind;
-    line = trim(line);
-    if (line.empty()) {
-        return {};
-    }
-    if (line.front() == u';') {
-        return {Kind::Comment, {}, {}};
-    }
-    if (line.front() == u'[') {
-        const std::size_t close = line.find(u']');
-        if (close != std::u16string_view::npos) {
-            return {Kind::Header, line.substr(1, close - 1), {}};
-        }
-        // Without its "]" the line is not a header but an entry of the current section.
-    }
-    const std::size_t equals = line.find(u'=');
-    if (equals == std::u16string_view::npos) {
-        return {Kind::Entry, line, {}};
-    }
-    return {Kind::Entry, trim(line.substr(0, equals)), unquote(trim(line.substr(equals + 1)))};
-}
-
-std::u16string sectionText(std::u16string_view section, std::span<const ProfileEntry> entries,
-                           ValueForm form) {
-    std::u16string text;
-    const auto write = [&](std::u16string_view piece) { text += piece; };
-    writeHeaderLine(write, section);
-    writeEntryLines(write, entries, form);
-    return text;
-}
 
 IniDocument parseIni(std::u16string text) {
     IniDocument document;
@@ -263,26 +200,6 @@ std::optional<IniEdit> setValue(const IniDocument& document, std::u16string_view
     entry += lineBreak;
     const std::size_t at = lineEnd(document, found->lastEntry);
     return replaced(document, at, at, entry);
-}
-
-std::optional<IniEdit> addSection(const IniDocument& document, std::u16string_view section,
-                                  std::span<const ProfileEntry> entries, ValueForm form) {
-    if (findSection(document, section) != nullptr) {
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            if (fold(entries[i].key) == fold(entries[j].key)) {
-                return std::nullopt;  // the first of two equal keys would win; write each alone
-            }
-        }
-    }
-    IniEdit edit{true, {}};
-    if (!endsWithLineBreak(document)) {
-        edit.text += u"\r\n";
-    }
-    edit.text += sectionText(section, entries, form);
-    return edit;
 }
 
 std::optional<IniEdit> removeKey(const IniDocument& document, std::u16string_view section,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/dialog_session.h"
+#include "ui/dialog_text.h"
 #include "ui/message_box.h"
 
 namespace yolt {
@@ -30,7 +31,7 @@ void reportInternalError(HWND window, std::string_view detail) noexcept {
         return;
     }
     try {
-        std::u16string text(kInternalErrorMessage);
+        std::u16string text = dialogText(Word::InternalErrorMessage);
         if (!detail.empty()) {
             text += u"\n\n";
             for (const char unit : detail) {  // its bytes as they are: it may not be UTF-8

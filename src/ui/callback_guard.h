@@ -10,8 +10,6 @@
 
 namespace yolt {
 
-inline constexpr std::u16string_view kInternalErrorMessage = u"内部エラーが発生しました　";
-
 // Tells the user that handling a message failed: a message box owned by the program's main dialog
 // (the window `window` belongs to), with its caption. One at a time: a failure while it is shown
 // is not told again.

@@ -3,11 +3,12 @@
 #include <initializer_list>
 #include <vector>
 
-#include "batch/rename_run.h"
-#include "batch/undo.h"
+#include "operations/renaming.h"
+#include "operations/tables.h"
 #include "platform/system_error.h"
 #include "platform/text.h"
 #include "ui/controls.h"
+#include "ui/dialog_text.h"
 #include "ui/message_box.h"
 #include "ui/resource.h"
 #include "ui/run_texts.h"
@@ -34,7 +35,7 @@ void fillCombo(HWND dialog, int id, const std::vector<std::u16string>& texts) {
     selectComboItem(dialog, id, 0);
 }
 
-void setLogButtons(HWND dialog, const LogButtons& buttons) {
+void setLogButtons(HWND dialog, const operations::LogButtons& buttons) {
     enableControl(dialog, IDC_SHOW_LOG, buttons.showLog);
     enableControl(dialog, IDC_SHOW_ERRORS, buttons.showErrors);
     enableControl(dialog, IDC_UNDO, buttons.undo);
@@ -42,12 +43,15 @@ void setLogButtons(HWND dialog, const LogButtons& buttons) {
 
 // The message, and below it the program's file at fault and the system's reason, where there is
 // one: the dialog has no other place to tell them.
-std::u16string messageOf(const RunResult& result) {
-    std::u16string text(runMessageText(runMessageFor(result)));
-    if (!text.empty() && result.problem) {
-        text += u"\n\n" + result.problem->path;
-        if (result.problem->system) {
-            text += u"\n" + systemErrorText(result.problem->system);
+std::u16string messageOf(const operations::Report& report) {
+    if (!report.message) {
+        return u"";
+    }
+    std::u16string text = dialogText(*report.message);
+    if (const std::optional<FileProblem>& problem = report.result.problem) {
+        text += u"\n\n" + problem->path;
+        if (problem->system) {
+            text += u"\n" + systemErrorText(problem->system);
         }
     }
     return text;
@@ -82,14 +86,18 @@ class InputHeld {
     std::vector<HWND> held_;
 };
 
-void showResult(HWND dialog, const DialogSession& session, const RunResult& result) {
-    const std::u16string message = messageOf(result);
-    if (!message.empty()) {
+// The rule language's messages are owned by the dialog: the user mends the texts there. The run's
+// and the undo's are owned by no window.
+void showReport(HWND dialog, const DialogSession& session, const operations::Report& report) {
+    const std::u16string message = messageOf(report);
+    if (report.result.refusal == RunResult::Refusal::Rule) {
+        showWarning(dialog, session.files.basePath, message);
+    } else if (!message.empty()) {
         const InputHeld held{dialog, session.preview ? session.preview->window() : nullptr};
         showWarning(nullptr, session.files.basePath, message);
     }
-    if (result.buttons) {
-        setLogButtons(dialog, *result.buttons);
+    if (report.buttons) {
+        setLogButtons(dialog, *report.buttons);
     }
 }
 
@@ -108,53 +116,50 @@ void refillHistoryLists(HWND dialog, const DialogSession& session) {
     }
 }
 
-// A run of the two texts; the dialog ends when it renamed something and nothing failed. True
-// when it ran and the dialog stays open.
+// A run of the two texts; the dialog ends when it went well. True when it ran and the dialog stays
+// open.
 bool run(HWND dialog, DialogSession& session, const std::u16string& search,
          const std::u16string& replace) {
     // Renamed in the order the numbers are given, as the preview lists them.
-    RunRequest request{search, replace, session.paths, session.files, {}};
-    request.naturalOrder = true;
-    const RunResult result = [&] {
+    const RunRequest request{.search = search,
+                             .replace = replace,
+                             .paths = session.paths,
+                             .files = session.files,
+                             .naturalOrder = true};
+    const operations::Report report = [&] {
         const BusyCursor busy;
-        return runRename(request);
+        return operations::run(request);
     }();
-    if (result.ruleError) {
-        // The rule language's messages are the dialog's own.
-        showWarning(dialog, session.files.basePath, ruleMessageText(result.ruleError->message));
-        return false;
-    }
-    if (result.renamed > 0) {
-        // The dialog has no message for a settings file it cannot write; the run is done and
-        // logged all the same.
-        static_cast<void>(updateHistory(session.history, search, replace, session.files.settings));
-    }
-    showResult(dialog, session, result);
-    if (result.succeeded()) {
+    showReport(dialog, session, report);
+    if (report.closesDialog) {
         EndDialog(dialog, IDOK);
         return false;
     }
-    if (result.renamed > 0) {
+    // The dialog has no message for a settings file it cannot write; the run is done and logged
+    // all the same, and the lists show the history as it would have been.
+    if (report.history) {
+        session.history = *report.history;
         refillHistoryLists(dialog, session);
     }
-    return true;
+    return report.result.refusal != RunResult::Refusal::Rule;
 }
 
 }  // namespace
 
 void loadTables(HWND dialog, DialogSession& session) {
-    session.candidates = loadCandidates(session.files.settings);
+    operations::Tables tables = operations::loadTables(session.files);
+    session.candidates = std::move(tables.candidates);
+    session.history = std::move(tables.history);
     for (int i = 0; i < kCandidateCount; ++i) {
         addListLine(dialog, IDC_CANDIDATES, candidateLine(i, slot(session, i)));
     }
     setListSelection(dialog, IDC_CANDIDATES, 0);
-    session.history = loadHistory(session.files.settings);
     fillCombo(dialog, IDC_FIND, shownSearches(session.history));
     fillCombo(dialog, IDC_REPLACE, shownReplacements(session.history));
 }
 
 void initLogButtons(HWND dialog, const DialogSession& session) {
-    const LogButtons buttons = logButtonsFor(session.files);
+    const operations::LogButtons buttons = operations::logButtonsFor(session.files);
     if (!buttons.showLog) {
         enableControl(dialog, IDC_SHOW_LOG, false);
     }
@@ -179,13 +184,13 @@ bool runCandidate(HWND dialog, DialogSession& session, int index) {
     return run(dialog, session, candidate.search, candidate.replace);
 }
 
-RunResult undoCommand(HWND dialog, DialogSession& session) {
-    RunResult result = [&] {
+operations::Report undoCommand(HWND dialog, DialogSession& session) {
+    operations::Report report = [&] {
         const BusyCursor busy;
-        return undoLast({session.files, {}});
+        return operations::undo({.files = session.files});
     }();
-    showResult(dialog, session, result);
-    return result;
+    showReport(dialog, session, report);
+    return report;
 }
 
 void showLog(HWND dialog, const DialogSession& session) {
@@ -212,9 +217,9 @@ void registerCandidateCommand(HWND dialog, DialogSession& session) {
     if (index < 0) {
         return;
     }
-    static_cast<void>(registerCandidate(
+    static_cast<void>(operations::storeCandidate(
         session.candidates, index,
-        {controlText(dialog, IDC_FIND), controlText(dialog, IDC_REPLACE)}, session.files.settings));
+        {controlText(dialog, IDC_FIND), controlText(dialog, IDC_REPLACE)}, session.files));
     replaceListLine(dialog, IDC_CANDIDATES, index, candidateLine(index, slot(session, index)));
 }
 
@@ -223,13 +228,13 @@ void deleteCandidateCommand(HWND dialog, DialogSession& session) {
     if (index < 0) {
         return;
     }
-    static_cast<void>(deleteCandidate(session.candidates, index, session.files.settings));
+    static_cast<void>(operations::emptyCandidate(session.candidates, index, session.files));
     replaceListLine(dialog, IDC_CANDIDATES, index, candidateLine(index, slot(session, index)));
 }
 
 void clearHistoryCommand(HWND dialog, DialogSession& session) {
     // As with the candidates, a settings file that cannot be written has no message of its own.
-    static_cast<void>(clearHistory(session.history, session.files.settings));
+    static_cast<void>(operations::forgetHistory(session.history, session.files));
     resetCombo(dialog, IDC_FIND);
     resetCombo(dialog, IDC_REPLACE);
 }

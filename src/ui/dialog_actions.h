@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "batch/run_result.h"
+#include "operations/report.h"
 #include "ui/dialog_session.h"
 
 namespace yolt {
@@ -23,7 +23,7 @@ bool okCommand(HWND dialog, DialogSession& session);
 bool runCandidate(HWND dialog, DialogSession& session, int index);
 
 // "元に戻す": what the undo did.
-RunResult undoCommand(HWND dialog, DialogSession& session);
+operations::Report undoCommand(HWND dialog, DialogSession& session);
 void showLog(HWND dialog, const DialogSession& session);
 void showErrors(HWND dialog, const DialogSession& session);
 

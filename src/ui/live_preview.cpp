@@ -1,6 +1,8 @@
 #include "ui/live_preview.h"
 
+#include "platform/wide.h"
 #include "settings/preview_settings.h"
+#include "ui/dialog_text.h"
 #include "ui/preview_text.h"
 
 namespace yolt {
@@ -22,7 +24,8 @@ LivePreview::LivePreview(HWND dialog, HFONT font, ProgramFiles files,
     const bool shown = loadPreviewShown(files_.settings);
     const HMENU menu = GetSystemMenu(dialog_, FALSE);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING | (shown ? MF_CHECKED : MF_UNCHECKED), kMenuItem, L"プレビュー");
+    const std::u16string item = dialogText(Word::PreviewMenuItem);
+    AppendMenuW(menu, MF_STRING | (shown ? MF_CHECKED : MF_UNCHECKED), kMenuItem, wide(item));
     if (shown) {
         window_.show();
         schedule(0);
@@ -65,7 +68,7 @@ void LivePreview::refresh(const std::optional<RunTexts>& texts) {
         return;
     }
     if (!listed_ && note_.empty()) {
-        window_.setStatus(kListingStatus);
+        window_.setStatus(dialogText(Word::ListingStatus));
     }
     planner_.plan(texts);
     SetTimer(dialog_, kBusyTimer, kBusyAfter, nullptr);
@@ -74,7 +77,7 @@ void LivePreview::refresh(const std::optional<RunTexts>& texts) {
 void LivePreview::planTakesLong() {
     KillTimer(dialog_, kBusyTimer);
     if (listed_ && note_.empty()) {
-        window_.setStatus(kPlanningStatus);
+        window_.setStatus(dialogText(Word::PlanningStatus));
     }
 }
 
@@ -87,13 +90,13 @@ void LivePreview::planReady() {
     listed_ = true;
     if (plan->failed || !plan->texts) {
         window_.setRows({});
-        window_.setStatus(!note_.empty() ? std::u16string_view(note_)
-                          : plan->failed ? kInternalErrorStatus
-                                         : kNoTextsStatus);
+        window_.setStatus(!note_.empty() ? note_
+                          : plan->failed ? internalErrorStatus()
+                                         : dialogText(Word::NoTextsStatus));
         return;
     }
-    window_.setStatus(note_.empty() ? previewStatus(plan->result, *plan->texts) : note_);
-    window_.setRows(std::move(plan->result.outcomes));
+    window_.setStatus(note_.empty() ? previewStatus(plan->report, *plan->texts) : note_);
+    window_.setRows(std::move(plan->report.result.outcomes));
 }
 
 bool LivePreview::systemCommand(WPARAM command) {

@@ -12,7 +12,6 @@
 #include <iterator>
 #include <thread>
 
-#include "batch/run_result.h"
 #include "platform/native_path.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
@@ -27,6 +26,11 @@ namespace yolt {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr std::u16string_view kPreviewTitle = u"変換プレビュー";
+constexpr std::u16string_view kNoTextsStatus =
+    u"文字列を入力すると、変換後の名前がここに表示されます";
+constexpr std::u16string_view kErrorsMessage = u"エラーがありました　";
 
 // One row as the list shows it: old name, new name, reason, folder.
 using Row = std::vector<std::u16string>;
@@ -273,13 +277,13 @@ TEST_F(LivePreviewTest, ShowsARuleMessageInItsStatusLineNotInAMessageBox) {
     type(dialog, IDC_REPLACE, u"a/b");
     ASSERT_TRUE(statusBecomes(window,
                               u"ファイル名に使用できない文字が含まれています"
-                              u"（置換後の文字列に、ファイル名に使えない「/」があります）"));
+                              u"（置換後の文字列「a/b」に、ファイル名に使えない「/」があります）"));
     EXPECT_TRUE(rows(window).empty());
     retype(dialog, IDC_FIND, u"\\0");
     retype(dialog, IDC_REPLACE, u"x");
     ASSERT_TRUE(statusBecomes(window,
                               u"文字列フォーマットが不正です"
-                              u"（検索する文字列の位置が 0 です。位置は 1 から数えます）"));
+                              u"（検索する文字列「\\0」の位置が 0 です。位置は 1 から数えます）"));
     EXPECT_TRUE(warnings.warnings().empty());
 }
 

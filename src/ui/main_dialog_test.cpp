@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "batch/file_list.h"
 #include "batch/rename_log.h"
-#include "batch/rename_run.h"
-#include "batch/run_result.h"
+#include "operations/renaming.h"
+#include "operations/tables.h"
 #include "platform/file_lock.h"
 #include "platform/text.h"
 #include "store/profile_store.h"
@@ -24,6 +25,8 @@ namespace yolt {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr std::u16string_view kErrorsMessage = u"エラーがありました　";
 
 class MainDialog : public ::testing::Test {
   protected:
@@ -109,7 +112,7 @@ TEST_F(MainDialog, ARuleMessageIsOwnedByTheDialog) {
     EXPECT_EQ(warnings.warnings()[0].caption, files.basePath);
 }
 
-// The second edition in the dialog: a numbering rule, and the message for a pattern that is none.
+// Numbering in the dialog, and the message for a pattern that is none.
 TEST_F(MainDialog, NumbersFilesAndSaysWhenAPatternIsNoRegularExpression) {
     folder.write(u"files/b.txt");
     folder.write(u"files/a.txt");
@@ -134,13 +137,16 @@ TEST_F(MainDialog, NumbersFilesAndSaysWhenAPatternIsNoRegularExpression) {
 
 // The command line has no file limit; the dialog undoes whatever run its log holds, whole.
 TEST_F(MainDialog, UndoesACommandLineRunOfMoreFilesThanItsOwnLimit) {
-    const std::size_t count = kMaxFiles + 10;
+    const std::size_t count = kFirstRefusedFileCount + 10;
     for (std::size_t i = 0; i < count; ++i) {
         folder.write(u"files/abc" + decimalName(static_cast<int>(i)));
     }
-    RunRequest request{u"abc", u"X", {folder.path(u"files")}, files, {}};
-    request.fileLimit = std::nullopt;
-    ASSERT_EQ(runRename(request).renamed, static_cast<int>(count));
+    const RunRequest request{.search = u"abc",
+                             .replace = u"X",
+                             .paths = {folder.path(u"files")},
+                             .files = files,
+                             .fileLimit = std::nullopt};
+    ASSERT_EQ(operations::run(request).result.renamed, static_cast<int>(count));
     DialogHarness dialog(files, {folder.path(u"files")});
     dialog.command(IDC_UNDO);
     EXPECT_TRUE(warnings.texts().empty());
@@ -187,13 +193,37 @@ TEST_F(MainDialog, AnInternalErrorIsToldAndTheDialogGoesOn) {
     dialog.command(IDOK);
     setWarningSink(previous);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, std::u16string(kInternalErrorMessage) + u"\n\nout of order");
+    EXPECT_EQ(shown[0].text, u"内部エラーが発生しました　\n\nout of order");
     EXPECT_EQ(shown[0].owner, dialog.window());
     EXPECT_EQ(shown[0].caption, files.basePath);
     EXPECT_TRUE(IsWindowEnabled(dialog.window()));
     dialog.command(IDCANCEL);
     ASSERT_TRUE(dialog.ended());
     EXPECT_EQ(dialog.result(), IDCANCEL);
+}
+
+// The dialog loaded the history when it opened; a command line run made while it is open stays in
+// the history after the dialog's own run.
+TEST_F(MainDialog, ARunKeepsTheHistoryOfACommandLineRunMadeWhileItWasOpen) {
+    folder.write(u"files/abc1.txt");
+    folder.write(u"files/def1.txt");
+    folder.write(u"yolt.ini", "[fnd]\r\nn=1\r\n00=\"first\"\r\n[rep]\r\nn=1\r\n00=\"1\"\r\n");
+    DialogHarness dialog(files, {folder.path(u"files")});
+    const operations::Report other = operations::run({.search = u"abc",
+                                                      .replace = u"X",
+                                                      .paths = {folder.path(u"files")},
+                                                      .files = files,
+                                                      .naturalOrder = true,
+                                                      .fileLimit = std::nullopt});
+    ASSERT_EQ(other.result.renamed, 1);
+    dialog.setText(IDC_FIND, u"def");
+    dialog.setText(IDC_REPLACE, u"Y");
+    dialog.command(IDOK);
+    ASSERT_TRUE(dialog.ended());
+    const operations::Tables tables = operations::loadTables(files);
+    EXPECT_EQ(shownSearches(tables.history),
+              (std::vector<std::u16string>{u"def", u"abc", u"first"}));
+    EXPECT_EQ(shownReplacements(tables.history), (std::vector<std::u16string>{u"Y", u"X", u"1"}));
 }
 
 TEST_F(MainDialog, CancelEndsWithTwo) {

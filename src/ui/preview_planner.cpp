@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "batch/file_list.h"
-#include "batch/rename_run.h"
+#include "batch/real_disk.h"
+#include "operations/renaming.h"
 
 namespace yolt {
 
@@ -102,7 +103,7 @@ void PreviewPlanner::work() {
 // overtaken by a change of the files is begun again for the same request, unless a newer one came.
 bool PreviewPlanner::list(Job& job) {
     const std::unique_ptr<Disk> disk = disk_();
-    DiskSnapshot taken = DiskSnapshot::take(paths_, files_, *disk, kMaxFiles,
+    DiskSnapshot taken = DiskSnapshot::take(paths_, files_, *disk, kFirstRefusedFileCount,
                                             [this] { return closing_ || relist_; });
     if (taken.stopped()) {
         const std::lock_guard lock(mutex_);
@@ -121,10 +122,13 @@ PreviewPlanner::Plan PreviewPlanner::planOf(const Job& job) {
         return plan;
     }
     const std::uint64_t number = job.number;
-    RunRequest request{job.texts->search, job.texts->replace, paths_, files_,
-                       [this, number] { return stale(number); }};
-    request.naturalOrder = true;
-    plan.result = previewRename(request, *snapshot_);
+    const RunRequest request{.search = job.texts->search,
+                             .replace = job.texts->replace,
+                             .paths = paths_,
+                             .files = files_,
+                             .stopRequested = [this, number] { return stale(number); },
+                             .naturalOrder = true};
+    plan.report = operations::preview(request, *snapshot_);
     return plan;
 }
 

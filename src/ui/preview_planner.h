@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "batch/disk_snapshot.h"
-#include "batch/run_result.h"
+#include "operations/report.h"
 #include "store/program_files.h"
 #include "ui/run_texts.h"
 
@@ -29,7 +29,7 @@ class PreviewPlanner {
   public:
     struct Plan {
         std::optional<RunTexts> texts;  // as asked for
-        RunResult result;               // nothing for no texts
+        operations::Report report;      // nothing for no texts
         bool failed = false;            // an internal error stopped it
     };
 

@@ -9,6 +9,7 @@
 #include <future>
 #include <mutex>
 
+#include "batch/real_disk.h"
 #include "platform/path_parts.h"
 #include "testing/temp_folder.h"
 
@@ -48,8 +49,8 @@ class Gate {
 class GatedDisk : public RealDisk {
   public:
     explicit GatedDisk(Gate& gate) : gate_(gate) {}
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override {
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override {
         gate_.pass();
         return RealDisk::list(folder, visit);
     }
@@ -87,7 +88,7 @@ class PreviewPlannerTest : public ::testing::Test {
 
     static std::vector<std::u16string> newNames(const PreviewPlanner::Plan& plan) {
         std::vector<std::u16string> names;
-        for (const FileOutcome& outcome : plan.result.outcomes) {
+        for (const FileOutcome& outcome : plan.report.result.outcomes) {
             names.emplace_back(namePart(outcome.newPath));
         }
         return names;
@@ -126,7 +127,7 @@ TEST_F(PreviewPlannerTest, ListsTheFilesAgainOnlyWhenTheyHaveChanged) {
     planner.plan(texts);
     std::optional<PreviewPlanner::Plan> plan = delivered(planner);
     ASSERT_TRUE(plan);
-    EXPECT_EQ(plan->result.renamed, 2);
+    EXPECT_EQ(plan->report.result.renamed, 2);
     planner.filesChanged();
     planner.plan(texts);
     plan = delivered(planner);

@@ -2,58 +2,48 @@
 
 #include "batch/file_list.h"
 #include "platform/path_parts.h"
-#include "platform/system_error.h"
-#include "store/profile_store.h"
-#include "ui/failure_text.h"
+#include "platform/text.h"
+#include "ui/dialog_text.h"
+#include "words/reasons.h"
 
 namespace yolt {
 namespace {
 
 // The program's messages end with an ideographic space, which a line of status does not need.
-std::u16string_view withoutFinalSpace(std::u16string_view message) {
-    if (message.ends_with(u'\u3000')) {
-        message.remove_suffix(1);
+std::string withoutFinalSpace(Word message) {
+    std::string text(wordText(kDialogLanguage, message));
+    constexpr std::string_view kIdeographicSpace = "\u3000";
+    if (text.ends_with(kIdeographicSpace)) {
+        text.resize(text.size() - kIdeographicSpace.size());
     }
-    return message;
+    return text;
 }
 
-std::u16string count(int number) {
-    return decimalName(number) + u" 件";
+std::string count(int number) {
+    return say(kDialogLanguage, Word::FileCount, {std::to_string(number)});
 }
 
-std::u16string_view numberName(RuleNumber number) {
-    switch (number) {
-        case RuleNumber::Position:
-            return u"位置";
-        case RuleNumber::RangeStart:
-            return u"範囲の始まり";
-        case RuleNumber::RangeEnd:
-            return u"範囲の終わり";
-        case RuleNumber::Length:
-            return u"長さ";
-        case RuleNumber::Target:
-            return u"移動先の位置";
-        default:
-            return u"数";
+// Why the run would not start, or would find nothing to rename, from the message it would show;
+// "" when it would rename.
+std::u16string refusalStatus(const operations::Report& report, const RunTexts& texts) {
+    const RunResult& result = report.result;
+    if (!report.message) {
+        return u"";
     }
-}
-
-// Which text is wrong and how. A problem the rule language has gained since is told by its text.
-std::u16string ruleProblem(const RuleError& error) {
-    const std::u16string text = error.inReplacement ? u"置換後の文字列" : u"検索する文字列";
-    const std::u16string number(numberName(error.number));
-    const std::u16string character = u"「" + std::u16string(1, error.character) + u"」";
-    switch (error.problem) {
-        case RuleProblem::EmptyNumber:
-            return text + u"に" + number + u"がありません";
-        case RuleProblem::NotADigit:
-            return text + u"の" + number + u"に数字でない" + character + u"があります";
-        case RuleProblem::Zero:
-            return text + u"の" + number + u"が 0 です。位置は 1 から数えます";
-        case RuleProblem::ForbiddenCharacter:
-            return text + u"に、ファイル名に使えない" + character + u"があります";
+    const std::string message = withoutFinalSpace(*report.message);
+    if (result.ruleError) {
+        return dialogText(Word::RuleProblemStatus,
+                          {message, ruleProblem(kDialogLanguage, *result.ruleError, texts.search,
+                                                texts.replace)});
+    }
+    switch (*report.message) {
+        case Word::TooManyFilesMessage:
+            return dialogText(Word::UpToStatus,
+                              {message, count(static_cast<int>(kFirstRefusedFileCount) - 1)});
+        case Word::NothingFoundMessage:
+            return dialogText(Word::NotTargetsStatus, {message, count(result.notTarget)});
         default:
-            return text + u"を確かめてください";
+            return result.refusal != RunResult::Refusal::None ? toUtf16(message) : u"";
     }
 }
 
@@ -90,16 +80,16 @@ bool keepsItsName(const FileOutcome& outcome) {
     return outcome.renamed() && outcome.newPath == outcome.path;
 }
 
-std::u16string_view previewColumnTitle(PreviewColumn column) {
+std::u16string previewColumnTitle(PreviewColumn column) {
     switch (column) {
         case PreviewColumn::OldName:
-            return u"元の名前";
+            return dialogText(Word::OldNameColumn);
         case PreviewColumn::NewName:
-            return u"変換後の名前";
+            return dialogText(Word::NewNameColumn);
         case PreviewColumn::Reason:
-            return u"エラー";
+            return dialogText(Word::ReasonColumn);
         case PreviewColumn::Folder:
-            return u"フォルダー";
+            return dialogText(Word::FolderColumn);
     }
     return u"";
 }
@@ -125,9 +115,12 @@ void writePreviewCell(const FileOutcome& outcome, PreviewColumn column, std::u16
             }
             return;
         case PreviewColumn::Reason:
-            cell.assign(keepsItsName(outcome) ? kUnchangedCell : failureText(outcome.failure));
-            if (outcome.system) {
-                cell += u"：" + systemErrorText(outcome.system);
+            if (keepsItsName(outcome)) {
+                cell = dialogText(Word::UnchangedCell);
+            } else if (outcome.renamed()) {
+                cell.clear();
+            } else {
+                cell = toUtf16(failureReason(kDialogLanguage, outcome.failure, outcome.system));
             }
             return;
         case PreviewColumn::Folder: {
@@ -145,38 +138,31 @@ void writePreviewCell(const FileOutcome& outcome, PreviewColumn column, std::u16
     cell.clear();
 }
 
-std::u16string previewStatus(const RunResult& result, const RunTexts& texts) {
-    std::u16string status;
+std::u16string previewStatus(const operations::Report& report, const RunTexts& texts) {
+    std::u16string status = refusalStatus(report, texts);
+    if (status.empty()) {
+        const RunResult& result = report.result;
+        status = dialogText(Word::CountsStatus,
+                            {count(result.renamed), count(result.failed), count(result.notTarget)});
+    }
     if (texts.candidate >= 0) {
-        status = u"変換候補 " + decimalName(texts.candidate) + u"：";
+        return dialogText(Word::CandidateStatus, {std::to_string(texts.candidate), toUtf8(status)});
     }
-    if (result.ruleError) {
-        return status +
-               std::u16string(withoutFinalSpace(ruleMessageText(result.ruleError->message))) +
-               u"（" + ruleProblem(*result.ruleError) + u"）";
-    }
-    if (result.refusal == RunResult::Refusal::TooManyFiles) {
-        return status + std::u16string(withoutFinalSpace(kTooManyFilesMessage)) + u"（" +
-               count(static_cast<int>(kMaxFiles) - 1) + u"まで）";
-    }
-    if (result.refusal != RunResult::Refusal::None) {
-        return status + std::u16string(withoutFinalSpace(runMessageText(runMessageFor(result))));
-    }
-    if (result.outcomes.empty()) {
-        return status + std::u16string(withoutFinalSpace(kNothingFoundMessage)) + u"（対象外 " +
-               count(result.notTarget) + u"）";
-    }
-    return status + u"変換 " + count(result.renamed) + u"　エラー " + count(result.failed) +
-           u"　対象外 " + count(result.notTarget);
+    return status;
 }
 
-std::u16string undoStatus(const RunResult& result) {
+std::u16string undoStatus(const operations::Report& report) {
+    const RunResult& result = report.result;
     if (result.renamed == 0) {
         return u"";
     }
-    const bool redone = result.direction == UndoDirection::Redo;
-    return (redone ? u"やり直しました " : u"元に戻しました ") + count(result.renamed) +
-           (redone ? u"。もう一度押すと元に戻します" : u"。もう一度押すとやり直します");
+    const Word said =
+        result.direction == UndoDirection::Redo ? Word::RedoneStatus : Word::UndoneStatus;
+    return dialogText(said, {count(result.renamed)});
+}
+
+std::u16string internalErrorStatus() {
+    return toUtf16(withoutFinalSpace(Word::InternalErrorMessage));
 }
 
 }  // namespace yolt

@@ -1,5 +1,5 @@
-// What the preview window says, from a preview's result: the cells of its rows and its status
-// line. Japanese, as the dialog.
+// What the preview window says, from a preview's report: the cells of its rows and its status
+// line, in the dialog's language.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/run_result.h"
+#include "operations/report.h"
 #include "ui/run_texts.h"
 
 namespace yolt {
@@ -14,7 +15,7 @@ namespace yolt {
 enum class PreviewColumn { OldName, NewName, Reason, Folder };
 inline constexpr int kPreviewColumnCount = 4;
 
-std::u16string_view previewColumnTitle(PreviewColumn column);
+std::u16string previewColumnTitle(PreviewColumn column);
 
 // The folder the preview shows the rows' folders from: the one above the deepest folder that holds
 // every row, so that each row names at least the folder it is in. "" when they share no folder.
@@ -33,18 +34,15 @@ void writePreviewCell(const FileOutcome& outcome, PreviewColumn column, std::u16
                       std::u16string& cell);
 
 // How many files the run would rename, how many would fail and how many it leaves alone; or,
-// when it would not start, the message it would show and why.
-std::u16string previewStatus(const RunResult& result, const RunTexts& texts);
+// when it would not start, the message it would show and why (for texts that are no rule, what
+// is wrong with them, as the command line says it).
+std::u16string previewStatus(const operations::Report& report, const RunTexts& texts);
 
 // What an undo (or a redo) did, and what pressing "元に戻す" again does: "" when it renamed
 // nothing.
-std::u16string undoStatus(const RunResult& result);
+std::u16string undoStatus(const operations::Report& report);
 
-inline constexpr std::u16string_view kNoTextsStatus =
-    u"文字列を入力すると、変換後の名前がここに表示されます";
-inline constexpr std::u16string_view kListingStatus = u"ファイルを読み込んでいます…";
-inline constexpr std::u16string_view kPlanningStatus = u"変換後の名前を調べています…";
-inline constexpr std::u16string_view kInternalErrorStatus = u"内部エラーが発生しました";
-inline constexpr std::u16string_view kUnchangedCell = u"変更なし";
+// A plan that an internal error stopped.
+std::u16string internalErrorStatus();
 
 }  // namespace yolt

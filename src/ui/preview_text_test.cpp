@@ -6,59 +6,78 @@
 #include <variant>
 
 #include "platform/text.h"
-#include "ui/failure_text.h"
+#include "words/reasons.h"
 
 namespace yolt {
 namespace {
 
-RunResult counted(int renamed, int failed, int notTarget) {
-    RunResult result;
-    result.command = RunResult::Command::Preview;
-    result.renamed = renamed;
-    result.failed = failed;
-    result.notTarget = notTarget;
+const ProgramFiles kFiles = programFilesAt(u"Z:\\yolt");
+
+operations::Report counted(int renamed, int failed, int notTarget) {
+    RunResult result{.command = RunResult::Command::Preview,
+                     .renamed = renamed,
+                     .failed = failed,
+                     .notTarget = notTarget};
     result.outcomes.resize(static_cast<std::size_t>(renamed + failed));
-    return result;
+    return operations::judged(std::move(result), kFiles);
 }
 
-RunResult refusedRule(std::u16string_view search, std::u16string_view replace) {
-    RunResult result;
-    result.refusal = RunResult::Refusal::Rule;
-    result.ruleError = std::get<RuleError>(parseRule(search, replace));
-    return result;
+operations::Report refusedRule(std::u16string_view search, std::u16string_view replace) {
+    return operations::judged({.command = RunResult::Command::Preview,
+                               .refusal = RunResult::Refusal::Rule,
+                               .ruleError = std::get<RuleError>(parseRule(search, replace))},
+                              kFiles);
 }
 
-RunResult tooMany() {
-    RunResult result;
-    result.refusal = RunResult::Refusal::TooManyFiles;
-    return result;
+operations::Report tooMany() {
+    return operations::judged(
+        {.command = RunResult::Command::Preview, .refusal = RunResult::Refusal::TooManyFiles},
+        kFiles);
 }
 
 TEST(PreviewText, TheStatusLineCountsOrTellsWhyNothingWouldRun) {
     const struct {
-        RunResult result;
-        int candidate;
+        operations::Report report;
+        RunTexts texts;
         std::u16string status;
     } cases[] = {
-        {counted(2, 1, 3), -1, u"変換 2 件　エラー 1 件　対象外 3 件"},
-        {counted(4999, 0, 0), 4, u"変換候補 4：変換 4999 件　エラー 0 件　対象外 0 件"},
-        {counted(0, 0, 7), -1, u"対象のファイルが見つかりません（対象外 7 件）"},
-        {tooMany(), -1, u"処理できるファイル数を超えました（4999 件まで）"},
-        {refusedRule(u"\\0", u"X"), -1,
-         u"文字列フォーマットが不正です（検索する文字列の位置が 0 です。位置は 1 から数えます）"},
-        {refusedRule(u"\\2-", u"X"), 2,
-         u"変換候補 2：文字列フォーマットが不正です（検索する文字列に範囲の終わりがありません）"},
-        {refusedRule(u"\\2-4", u":x"), -1,
-         u"文字列フォーマットが不正です（置換後の文字列の移動先の位置に数字でない「x」があります"
-         u"）"},
-        {refusedRule(u"abc", u"a:b"), -1,
+        {counted(2, 1, 3), {u"s", u"r"}, u"変換 2 件　エラー 1 件　対象外 3 件"},
+        {counted(4999, 0, 0),
+         {u"s", u"r", 4},
+         u"変換候補 4：変換 4999 件　エラー 0 件　対象外 0 件"},
+        {counted(0, 0, 7), {u"s", u"r"}, u"対象のファイルが見つかりません（対象外 7 件）"},
+        {tooMany(), {u"s", u"r"}, u"処理できるファイル数を超えました（4999 件まで）"},
+        {refusedRule(u"\\0", u"X"),
+         {u"\\0", u"X"},
+         u"文字列フォーマットが不正です（検索する文字列「\\0」の位置が 0 です。位置は 1 "
+         u"から数えます）"},
+        {refusedRule(u"\\2-", u"X"),
+         {u"\\2-", u"X", 2},
+         u"変換候補 2：文字列フォーマットが不正です（検索する文字列「\\2-」に範囲の終わりがありま"
+         u"せん）"},
+        {refusedRule(u"\\2-4", u":x"),
+         {u"\\2-4", u":x"},
+         u"文字列フォーマットが不正です（置換後の文字列「:x」の移動先の位置に数字でない「x」があり"
+         u"ます）"},
+        {refusedRule(u"abc", u"a:b"),
+         {u"abc", u"a:b"},
          u"ファイル名に使用できない文字が含まれています"
-         u"（置換後の文字列に、ファイル名に使えない「:」があります）"},
+         u"（置換後の文字列「a:b」に、ファイル名に使えない「:」があります）"},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(previewStatus(test.result, {u"s", u"r", test.candidate}), test.status)
-            << toUtf8(test.status);
+        EXPECT_EQ(previewStatus(test.report, test.texts), test.status) << toUtf8(test.status);
     }
+}
+
+// A pattern that does not compile: the same reason and position as the command line gives.
+TEST(PreviewText, ABadPatternIsToldWithItsReasonAndPosition) {
+    const operations::Report report = refusedRule(u"/a(b/", u"X");
+    const std::u16string reason = report.result.ruleError->reason;
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(previewStatus(report, {u"/a(b/", u"X", -1}),
+              u"正規表現が不正です（検索する文字列「/a(b/」の正規表現は 4 "
+              u"文字目でコンパイルできません: " +
+                  reason + u"）");
 }
 
 TEST(PreviewText, EachRowNamesTheFileItsNewNameWhyItWouldFailAndItsFolder) {
@@ -95,13 +114,14 @@ TEST(PreviewText, EachRowNamesTheFileItsNewNameWhyItWouldFailAndItsFolder) {
 
 TEST(PreviewText, AnUndoSaysWhatItDidAndWhatTheButtonDoesNext) {
     const auto undone = [](UndoDirection direction, int renamed, int failed) {
-        RunResult result = counted(renamed, failed, 0);
-        result.command = RunResult::Command::Undo;
-        result.direction = direction;
-        return result;
+        return operations::judged({.command = RunResult::Command::Undo,
+                                   .renamed = renamed,
+                                   .failed = failed,
+                                   .direction = direction},
+                                  kFiles);
     };
     const struct {
-        RunResult result;
+        operations::Report report;
         std::u16string status;
     } cases[] = {
         {undone(UndoDirection::Undo, 40, 0), u"元に戻しました 40 件。もう一度押すとやり直します"},
@@ -111,16 +131,22 @@ TEST(PreviewText, AnUndoSaysWhatItDidAndWhatTheButtonDoesNext) {
         {undone(UndoDirection::Undo, 0, 3), u""},
     };
     for (const auto& test : cases) {
-        EXPECT_EQ(undoStatus(test.result), test.status) << toUtf8(test.status);
+        EXPECT_EQ(undoStatus(test.report), test.status) << toUtf8(test.status);
     }
 }
 
-// A row that would fail always says why.
-TEST(PreviewText, EveryFailureHasAReason) {
-    EXPECT_EQ(failureText(Failure::None), u"");
-    for (int failure = static_cast<int>(Failure::TargetExists);
-         failure <= static_cast<int>(Failure::RegexGaveUp); ++failure) {
-        EXPECT_FALSE(failureText(static_cast<Failure>(failure)).empty()) << failure;
+// A row that would fail always says why, in the words the command line uses, with the system's
+// own after them where it gave them.
+TEST(PreviewText, EveryFailureIsToldAsTheCommandLineTellsIt) {
+    for (int number = static_cast<int>(Failure::TargetExists);
+         number <= static_cast<int>(Failure::RegexGaveUp); ++number) {
+        const auto failure = static_cast<Failure>(number);
+        for (const SystemError system : {SystemError{}, SystemError{5}}) {
+            const FileOutcome outcome{u"Z:\\p\\abc", u"Z:\\p\\X", failure, system};
+            const std::u16string reason = previewCell(outcome, PreviewColumn::Reason, u"Z:\\");
+            EXPECT_FALSE(reason.empty()) << number;
+            EXPECT_EQ(reason, toUtf16(failureReason(Language::Japanese, failure, system)));
+        }
     }
 }
 

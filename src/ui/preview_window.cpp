@@ -8,6 +8,7 @@
 #include "platform/wide.h"
 #include "ui/callback_guard.h"
 #include "ui/controls.h"
+#include "ui/dialog_text.h"
 
 namespace yolt {
 namespace {
@@ -53,7 +54,7 @@ PreviewWindow::PreviewWindow(HWND owner, HFONT font, std::function<void()> close
                                         ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     registerClass(instance, procedure);
-    const std::u16string title(kPreviewTitle);
+    const std::u16string title = dialogText(Word::PreviewTitle);
     CreateWindowExW(0, kClassName, wide(title),
                     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
@@ -86,7 +87,7 @@ void PreviewWindow::createControls(HFONT chosen) {
     SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                  LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
     for (int column = 0; column < kPreviewColumnCount; ++column) {
-        std::u16string title(previewColumnTitle(static_cast<PreviewColumn>(column)));
+        std::u16string title = previewColumnTitle(static_cast<PreviewColumn>(column));
         LVCOLUMNW format{};
         format.mask = LVCF_TEXT | LVCF_SUBITEM | LVCF_WIDTH;
         format.pszText = wide(title.data());

@@ -16,8 +16,6 @@
 
 namespace yolt {
 
-inline constexpr std::u16string_view kPreviewTitle = u"変換プレビュー";
-
 class PreviewWindow {
   public:
     // Made hidden, owned by `owner` and in `font` (the owner's). `closed` runs when the user closes

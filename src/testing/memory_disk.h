@@ -1,9 +1,10 @@
-// A disk held in memory for the batch tests: the folders and files put into it, renamed only in
-// memory, with names told apart as the file system under test would, and refused where they are
-// longer than it takes.
+// Test helper: a disk held in memory, as ninja's tests keep a file system of their own: the folders
+// and files put into it, renamed only in memory, with names told apart as the file system under
+// test would, and refused where they are longer than it takes.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,8 +31,8 @@ class MemoryDisk : public Disk {
     void makeUnreadable(const std::u16string& folder, SystemError error);
 
     PathKind kind(const std::u16string& path) override;
-    SystemError list(const std::u16string& folder,
-                     const std::function<void(FolderEntry)>& visit) override;
+    ListResult list(const std::u16string& folder,
+                    const std::function<void(FolderEntry)>& visit) override;
     std::optional<FolderIdentity> identity(const std::u16string& folder) override;
     bool exists(const std::u16string& path) override;
     std::u16string nameKey(std::u16string_view name) override;
@@ -64,5 +65,18 @@ class MemoryDisk : public Disk {
     std::uint64_t nextIndex_ = 1;
     LetterCase letterCase_;
 };
+
+// A disk that ignores letter case and, like Wine, reports a rename to the same name in other
+// letters done without doing it. Renames to the paths in `failedRenames` fail as said there.
+class CaseBlindDisk : public MemoryDisk {
+  public:
+    CaseBlindDisk() : MemoryDisk(LetterCase::Ignored) {}
+    std::map<std::u16string, RenameStatus> failedRenames;  // target path -> the rename's failure
+
+    RenameStatus rename(const std::u16string& from, const std::u16string& to) override;
+};
+
+// A path on an in-memory disk, written with "/": the system's separators, and a drive on Windows.
+std::u16string memoryPath(std::u16string_view text);
 
 }  // namespace yolt

@@ -1,4 +1,4 @@
-// The rule language's second edition: tokens, regular expressions, case. The same table runs on
+// Tokens, regular expressions and letter case in the rule language. The same table runs on
 // every system and must give the same names.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct Example {
     std::uint64_t number = 0;                // the file's place among the numbered ones
 };
 
-TEST(SecondEdition, NamesAsTheExamplesGiveThem) {
+TEST(TokensAndPatterns, NamesAsTheExamplesGiveThem) {
     const std::nullopt_t none = std::nullopt;
     const Example examples[] = {
         // The design's own examples, on IMG_0042.JPG unless stated.
@@ -100,7 +100,7 @@ std::u16string repeated(std::u16string_view text, int times) {
 
 // A pattern that would backtrack for seconds gives up on the name, which is then neither a target
 // nor not one, whatever it matched before; patterns that work hard on long names do not.
-TEST(SecondEdition, ARegularExpressionThatWorksWithoutEndGivesUpOnTheName) {
+TEST(TokensAndPatterns, ARegularExpressionThatWorksWithoutEndGivesUpOnTheName) {
     using enum Transformed::Kind;
     const std::u16string fiftyWords = repeated(u"word_", 49);
     const struct {
@@ -136,7 +136,7 @@ struct Refusal {
     RuleProblem problem;
 };
 
-TEST(SecondEdition, RefusesWhatIsNoTokenNoReferenceAndNoPattern) {
+TEST(TokensAndPatterns, RefusesWhatIsNoTokenNoReferenceAndNoPattern) {
     using enum RuleProblem;
     const Refusal refusals[] = {
         {u"/abc", u"x", RuleMessage::Regex, PatternNotClosed},
@@ -168,10 +168,9 @@ TEST(SecondEdition, RefusesWhatIsNoTokenNoReferenceAndNoPattern) {
     const RuleError error = std::get<RuleError>(parseRule(u"/a(b/", u"x"));
     EXPECT_FALSE(error.reason.empty());
     EXPECT_EQ(error.offset, 3u);
-    EXPECT_EQ(ruleMessageText(RuleMessage::Regex), u"正規表現が不正です　");
 }
 
-TEST(SecondEdition, MovesReadNoTokens) {
+TEST(TokensAndPatterns, MovesReadNoTokens) {
     // A replacement that names where a range moves to is a position, as before.
     EXPECT_TRUE(std::holds_alternative<RuleError>(parseRule(u"\\2-3", u"\\<1>")));
     EXPECT_EQ(targetName(transformName(u"abcdef", std::get<RenameRule>(parseRule(u"\\2-3", u":")))),

@@ -1,11 +1,11 @@
-#include "cli/display.h"
+#include "words/display_text.h"
 
 #include <algorithm>
 
 #include "platform/native_path.h"
 #include "platform/text.h"
 
-namespace yolt::cli {
+namespace yolt {
 namespace {
 
 bool isControl(char16_t unit) {
@@ -81,4 +81,4 @@ void appendDisplayName(std::string& out, std::u16string_view text) {
     appendUtf8(out, plain ? text : std::u16string_view(displayName(text)));
 }
 
-}  // namespace yolt::cli
+}  // namespace yolt

@@ -1,6 +1,6 @@
-#include "batch/program_lock.h"
+#include "operations/program_lock.h"
 
-namespace yolt {
+namespace yolt::operations {
 
 std::optional<FileLock> lockProgramFiles(const ProgramFiles& files, RunResult& result) {
     FileLock lock = FileLock::tryAcquire(files.lock);
@@ -20,4 +20,4 @@ std::optional<FileLock> lockProgramFiles(const ProgramFiles& files, RunResult& r
     return std::nullopt;
 }
 
-}  // namespace yolt
+}  // namespace yolt::operations

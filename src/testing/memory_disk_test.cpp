@@ -1,13 +1,12 @@
-#include "batch/memory_disk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "batch/rename_run.h"
-#include "batch/testing_disk.h"
 #include "platform/path_parts.h"
 #include "platform/text.h"
+#include "testing/memory_disk.h"
 #include "testing/temp_folder.h"
 
 namespace yolt {
@@ -20,7 +19,7 @@ std::u16string path(std::u16string_view text) {
 std::vector<std::u16string> names(Disk& disk, const std::u16string& folder) {
     std::vector<std::u16string> listed;
     EXPECT_FALSE(
-        disk.list(folder, [&](const FolderEntry& entry) { listed.push_back(entry.name); }));
+        disk.list(folder, [&](const FolderEntry& entry) { listed.push_back(entry.name); }).error);
     return listed;
 }
 
@@ -51,7 +50,7 @@ TEST(MemoryDisk, HoldsWhatIsPutInItAndRenamesWithoutReplacing) {
 #endif
 
     disk.makeUnreadable(path(u"/d/sub"), {13});
-    EXPECT_EQ(disk.list(path(u"/d/sub"), [](const FolderEntry&) {}), SystemError{13});
+    EXPECT_EQ(disk.list(path(u"/d/sub"), [](const FolderEntry&) {}).error, SystemError{13});
 }
 
 // A run previewed over the in-memory copy of a folder predicts what it predicts over the folder.
@@ -62,7 +61,10 @@ TEST(MemoryDisk, APreviewOverItMatchesOneOverTheRealFolder) {
         disk.addFile(folder.write(name));
     }
     const ProgramFiles files = deriveProgramFiles(folder.path(u"state/yolt.exe"));
-    const RunRequest request{u"abc", u"X", {folder.path(u"d"), folder.path(u"d/abc2")}, files, {}};
+    const RunRequest request{.search = u"abc",
+                             .replace = u"X",
+                             .paths = {folder.path(u"d"), folder.path(u"d/abc2")},
+                             .files = files};
     const RunResult real = previewRename(request);
     const RunResult memory = previewRename(request, disk);
     ASSERT_EQ(memory.outcomes.size(), real.outcomes.size());

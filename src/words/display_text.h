@@ -1,10 +1,11 @@
-// Names and texts made readable on a terminal, one line each. Not lossless: --json is.
+// Names and texts made readable on one line, on a terminal or in the preview's status. Not
+// lossless: the command line's --json is.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace yolt::cli {
+namespace yolt {
 
 // Control characters as \n, \r, \t or \u001B; on Linux a byte of a name that is not UTF-8 as
 // \xFF, and any other lone surrogate as \uD83D.
@@ -17,4 +18,4 @@ std::u16string displayName(std::u16string_view text);
 // displayName(text) as UTF-8, added at the end of `out`.
 void appendDisplayName(std::string& out, std::u16string_view text);
 
-}  // namespace yolt::cli
+}  // namespace yolt

@@ -1,4 +1,4 @@
-#include "batch/memory_disk.h"
+#include "testing/memory_disk.h"
 
 #include <algorithm>
 
@@ -119,14 +119,14 @@ PathKind MemoryDisk::kind(const std::u16string& path) {
     return entry(path) != nullptr ? PathKind::File : PathKind::Missing;
 }
 
-SystemError MemoryDisk::list(const std::u16string& path,
-                             const std::function<void(FolderEntry)>& visit) {
+ListResult MemoryDisk::list(const std::u16string& path,
+                            const std::function<void(FolderEntry)>& visit) {
     const Folder* listed = folder(path);
     if (listed == nullptr) {
-        return {2};  // ENOENT and ERROR_FILE_NOT_FOUND alike
+        return {{2}};  // ENOENT and ERROR_FILE_NOT_FOUND alike
     }
     if (listed->unreadable) {
-        return listed->unreadable;
+        return {listed->unreadable};
     }
     // A copy: `visit` may rename in the folder it lists.
     const std::vector<std::u16string> order = listed->order;
@@ -192,6 +192,27 @@ RenameStatus MemoryDisk::rename(const std::u16string& from, const std::u16string
 
 RenameStatus MemoryDisk::finishRename(const std::u16string&, const std::u16string&) {
     return {Failure::Missing, {}};
+}
+
+RenameStatus CaseBlindDisk::rename(const std::u16string& from, const std::u16string& to) {
+    if (const auto failed = failedRenames.find(to); failed != failedRenames.end()) {
+        return failed->second;
+    }
+    if (from != to && sameFile(from, to)) {
+        return {};
+    }
+    return MemoryDisk::rename(from, to);
+}
+
+std::u16string memoryPath(std::u16string_view text) {
+    std::u16string result(text);
+    for (char16_t& unit : result) {
+        unit = unit == u'/' ? kPathSeparator : unit;
+    }
+    if (kPathSeparator == u'\\') {
+        result.insert(0, u"C:");  // a path of Windows' own begins with its drive
+    }
+    return result;
 }
 
 }  // namespace yolt
