@@ -72,7 +72,8 @@ bool hasFolderPart(std::u16string_view path) {
 }  // namespace
 
 RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>& paths,
-                        const std::function<bool()>& stopRequested, const FactsReader& readFacts) {
+                        const std::function<bool()>& stopRequested, const FactsReader& readFacts,
+                        const FactsProgress& progress) {
     NameTransform transform(rule);
     const FactNeeds needs = rule.replacement.needs();
     LoggablePaths loggable;
@@ -142,17 +143,24 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
     std::vector<FileFacts> facts(showsFacts ? targets.size() : 0);
     std::vector<std::u16string_view> targetPaths;
     std::vector<std::optional<LocalTime>> taken;
+    const bool reads = needs.anyTime() && readFacts;
+    if (reads && progress) {
+        progress(0, targets.size());
+    }
     for (std::size_t k = 0; k < targets.size(); ++k) {
         const std::u16string& path = paths[targets[k]].path;
         targetPaths.push_back(path);
         if (!showsFacts) {
             continue;
         }
-        if (needs.anyTime() && readFacts) {
+        if (reads) {
             if (stop()) {
                 return result;
             }
             facts[k] = readFacts(path, needs);
+            if (progress) {
+                progress(k + 1, targets.size());
+            }
         }
         facts[k].folderName = namedFacts(path).folderName;
         if (byTaken) {

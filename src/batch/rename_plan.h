@@ -39,11 +39,14 @@ struct RenamePlans {
 // or they cannot be read).
 using FactsReader = std::function<FileFacts(const std::u16string& path, const FactNeeds& needs)>;
 
+// Told as the targets' facts are read: how many so far, of how many.
+using FactsProgress = std::function<void(std::size_t read, std::size_t of)>;
+
 // The plans; `stopRequested` (empty: never) is asked before each name. `readFacts` is asked once
 // for each target whose new name shows a time, before any target is numbered; without it, such a
-// target has no times and fails.
+// target has no times and fails. `progress` is told before the first read and after each.
 RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>& paths,
                         const std::function<bool()>& stopRequested = {},
-                        const FactsReader& readFacts = {});
+                        const FactsReader& readFacts = {}, const FactsProgress& progress = {});
 
 }  // namespace yolt

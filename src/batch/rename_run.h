@@ -9,6 +9,7 @@
 
 #include "batch/disk.h"
 #include "batch/file_list.h"
+#include "batch/rename_plan.h"
 #include "batch/run_result.h"
 #include "store/program_files.h"
 
@@ -27,6 +28,12 @@ struct RunRequest {
     // A run that collects this many files or more is refused (the dialog's limit); nullopt: any
     // number.
     std::optional<std::size_t> fileLimit = kFirstRefusedFileCount;
+    // Reads the times of a target that its new name shows, once for each such target, before any
+    // rename; empty: none are known, and such a target fails (operations/renaming.h reads the
+    // file's own).
+    FactsReader readFacts = {};
+    // Told as those are read.
+    FactsProgress factsProgress = {};
     // For tests: asked before each write to the rename log; true makes it fail as on a full disk.
     std::function<bool()> logWriteFails = {};
 };

@@ -1,5 +1,7 @@
 #include "ui/live_preview.h"
 
+#include <string>
+
 #include "platform/wide.h"
 #include "settings/preview_settings.h"
 #include "ui/dialog_text.h"
@@ -20,7 +22,7 @@ LivePreview::LivePreview(HWND dialog, HFONT font, ProgramFiles files,
     : dialog_(dialog),
       files_(files),
       window_(dialog, font, [this] { setShown(false); }),
-      planner_(dialog, kPlanReady, std::move(files), std::move(paths)) {
+      planner_(dialog, kPlanReady, std::move(files), std::move(paths), {}, kFactsRead) {
     const bool shown = loadPreviewShown(files_.settings);
     const HMENU menu = GetSystemMenu(dialog_, FALSE);
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -71,11 +73,13 @@ void LivePreview::refresh(const std::optional<RunTexts>& texts) {
         window_.setStatus(dialogText(Word::ListingStatus));
     }
     planner_.plan(texts);
+    slow_ = false;
     SetTimer(dialog_, kBusyTimer, kBusyAfter, nullptr);
 }
 
 void LivePreview::planTakesLong() {
     KillTimer(dialog_, kBusyTimer);
+    slow_ = true;
     if (listed_ && note_.empty()) {
         window_.setStatus(dialogText(Word::PlanningStatus));
     }
@@ -88,6 +92,7 @@ void LivePreview::planReady() {
     }
     KillTimer(dialog_, kBusyTimer);
     listed_ = true;
+    slow_ = false;
     if (plan->failed || !plan->texts) {
         window_.setRows({});
         window_.setStatus(!note_.empty() ? note_
@@ -97,6 +102,16 @@ void LivePreview::planReady() {
     }
     window_.setStatus(note_.empty() ? previewStatus(plan->report, *plan->texts) : note_);
     window_.setRows(std::move(plan->report.result.outcomes));
+}
+
+// Kept facts are not read again, so a plan that only uses them is quick and says nothing of them.
+void LivePreview::factsRead() {
+    const std::optional<PreviewPlanner::FactsRead> count = planner_.factsRead();
+    if (!count || !slow_ || !note_.empty()) {
+        return;
+    }
+    window_.setStatus(dialogText(Word::ReadingFactsStatus,
+                                 {std::to_string(count->read), std::to_string(count->of)}));
 }
 
 bool LivePreview::systemCommand(WPARAM command) {

@@ -25,6 +25,7 @@ class LivePreview {
     static constexpr UINT_PTR kTimer = 0x5950;      // the texts have rested: plan them
     static constexpr UINT_PTR kBusyTimer = 0x5951;  // a plan takes long: say so
     static constexpr UINT kPlanReady = WM_APP + 0x50;
+    static constexpr UINT kFactsRead = WM_APP + 0x51;
     static constexpr UINT kMenuItem = 0x0100;  // a multiple of 16, below the system's own
 
     // Adds the menu item to `dialog` and opens the window, in the dialog's `font`, unless the
@@ -48,6 +49,8 @@ class LivePreview {
     void planTakesLong();
     // kPlanReady: shows the plan, unless a newer one has been asked for since.
     void planReady();
+    // kFactsRead: a plan that takes long says how many files' dates it has read.
+    void factsRead();
     // WM_SYSCOMMAND: true when `command` is the menu item, which then shows or hides the window.
     bool systemCommand(WPARAM command);
 
@@ -60,6 +63,7 @@ class LivePreview {
     PreviewWindow window_;
     PreviewPlanner planner_;
     bool listed_ = false;  // the planner has listed the files as they are
+    bool slow_ = false;    // the plan asked for last takes long: its progress is shown
     std::u16string note_;
 };
 

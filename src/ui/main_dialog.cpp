@@ -158,6 +158,11 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                     preview->planReady();
                 }
                 return 0;
+            case LivePreview::kFactsRead:
+                if (LivePreview* preview = previewOf(dialog)) {
+                    preview->factsRead();
+                }
+                return 0;
             case WM_SYSCOMMAND: {
                 LivePreview* preview = previewOf(dialog);
                 return preview != nullptr && preview->systemCommand(wParam) ? 1 : 0;

@@ -82,14 +82,14 @@ enum class Word {
     ListingStatus,
     PlanningStatus,
     ReadingFactsStatus,  // {1}: files read so far, {2}: of how many
-    FileCount,          // {1}: how many
-    CandidateStatus,    // {1}: the candidate's number, {2}: the status
-    CountsStatus,       // {1} renamed, {2} failed, {3} not a target (each a FileCount)
-    NotTargetsStatus,   // {1}: the message, {2}: not a target (a FileCount)
-    UpToStatus,         // {1}: the message, {2}: the most files taken (a FileCount)
-    RuleProblemStatus,  // {1}: the message, {2}: what is wrong
-    UndoneStatus,       // {1}: how many (a FileCount)
-    RedoneStatus,       // {1}: how many (a FileCount)
+    FileCount,           // {1}: how many
+    CandidateStatus,     // {1}: the candidate's number, {2}: the status
+    CountsStatus,        // {1} renamed, {2} failed, {3} not a target (each a FileCount)
+    NotTargetsStatus,    // {1}: the message, {2}: not a target (a FileCount)
+    UpToStatus,          // {1}: the message, {2}: the most files taken (a FileCount)
+    RuleProblemStatus,   // {1}: the message, {2}: what is wrong
+    UndoneStatus,        // {1}: how many (a FileCount)
+    RedoneStatus,        // {1}: how many (a FileCount)
 
     // The command line's own sentences.
     NothingToUndo,
