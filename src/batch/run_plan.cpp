@@ -134,8 +134,8 @@ RunPlan planRun(const RunRequest& request, const RenameRule& rule, Disk& disk) {
     if (request.naturalOrder) {
         inNaturalOrder(list.entries);
     }
-    RenamePlans planned = planRenames(rule, list.entries, request.stopRequested,
-                                        request.readFacts, request.factsProgress);
+    RenamePlans planned = planRenames(rule, list.entries, request.stopRequested, request.readFacts,
+                                      request.factsProgress);
     plan.stopped = list.stopped || planned.stopped;
     plan.unplanned = planned.unplanned;
     plan.targets.reserve(list.entries.size());

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "cli/cli_test_support.h"
 #include "facts/photo_fixtures.h"
@@ -122,6 +123,45 @@ TEST_F(Facts, AFileWithoutADateTakenFailsWithItsReasonAndTheOthersGoOn) {
     const ProgramRun english =
         yolt({u"-n", u"\\1-:5", u"<taken>", folder.path(u"Kyoto/notes.txt")});
     EXPECT_NE(english.out.find("would fail: no date taken"), std::string::npos) << english.out;
+}
+
+// Bytes of a photo with `with` written over them from `at`.
+std::string overwritten(std::string bytes, std::size_t at, std::string_view with) {
+    bytes.replace(at, with.size(), with);
+    return bytes;
+}
+
+TEST_F(Facts, HostilePhotosFailCleanlyAndTheOthersAreRenamed) {
+    const std::string good = Photos::get().bytes(u"taken.jpg");
+    const std::size_t tiff = good.find("Exif") + 6;
+    ASSERT_NE(good.find("Exif"), std::string::npos);
+    const bool bigEndian = good[tiff] == 'M';
+    const std::string far =
+        bigEndian ? std::string("\x7F\xFF\xFF\xF0", 4) : std::string("\xF0\xFF\xFF\x7F", 4);
+    TempFolder photos;
+    photos.write(u"cut.JPG", good.substr(0, tiff + 40));
+    photos.write(u"outside.JPG", overwritten(good, tiff + 4, far));
+    photos.write(u"counted.JPG", overwritten(good, tiff + 8, "\xFF\xFF"));
+    photos.write(u"good.JPG", good);
+    const ProgramRun run = yolt({u"--json", u"\\1-:5", u"<taken:yyyyMMdd_HHmmss>", photos.path()});
+    std::map<std::string, nlohmann::json> outcomes;
+    for (const nlohmann::json& line : jsonLines(run.out)) {
+        if (line["type"] == "file") {
+            outcomes[line["path"].get<std::string>()] = line;
+        }
+    }
+    for (const std::u16string_view name : {u"cut.JPG", u"outside.JPG"}) {
+        const nlohmann::json& outcome = outcomes[u8(photos.path(name))];
+        EXPECT_EQ(outcome["outcome"], "failed") << u8(name);
+        EXPECT_EQ(outcome["reason"], "no_date_taken") << u8(name);
+    }
+    // A count of entries beyond the block: the entries that are there are read, or none.
+    const nlohmann::json& counted = outcomes[u8(photos.path(u"counted.JPG"))];
+    EXPECT_TRUE(counted["outcome"] == "renamed"
+                    ? counted["new_path"] == u8(photos.path(u"20240506_070809.JPG"))
+                    : counted["reason"] == "no_date_taken")
+        << counted;
+    EXPECT_EQ(outcomes[u8(photos.path(u"good.JPG"))]["outcome"], "renamed") << run.out;
 }
 
 TEST_F(Facts, FormatsThatAreNoneAreRefusedWithTheirMessage) {

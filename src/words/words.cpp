@@ -223,6 +223,19 @@ constexpr WordText kWords[] = {
      "                $1、${name}、$$ を書けます\n"
      "X の中の <1> <001> はパスの順にファイルに番号を振り、<&> は規則が指す文字列、\n"
      "<upper> <lower> <title> はその文字列の大文字・小文字を変えたものです。\n"},
+    {Word::HelpFacts,
+     "The file's own facts in X: <name> its name without the extension, <ext> the extension,\n"
+     "<folder> its folder's name; <modified> <created> <taken> when it was last written,\n"
+     "created, taken (a photo's EXIF date, a video's MP4/MOV header), as yyyy-MM-dd or as\n"
+     "<taken:FORMAT> (yyyy yy MM dd HH mm ss and other characters, e.g.\n"
+     "<taken:yyyyMMdd_HHmmss>); <001:folder> numbers anew in every folder, <001:taken> in the\n"
+     "order the files were taken. A file without the date a rule shows fails, not renamed.\n",
+     "X の中のファイル自身の情報: <name> 拡張子を除いた名前、<ext> 拡張子、<folder> "
+     "フォルダー名。\n"
+     "<modified> <created> <taken> は更新日時、作成日時、撮影日時（写真の EXIF、動画の MP4/MOV\n"
+     "のヘッダー）で、yyyy-MM-dd の形か <taken:書式>（yyyy yy MM dd HH mm ss とほかの文字。\n"
+     "例 <taken:yyyyMMdd_HHmmss>）。<001:folder> はフォルダーごとに、<001:taken> は撮影順に\n"
+     "番号を振ります。規則が示す日時のないファイルは失敗とし、名前を変えません。\n"},
     {Word::HelpFooter,
      "Use -- before texts that begin with \"-\".\n"
      "Exit status: 0 renamed (or reverted) and nothing failed, 1 something failed "

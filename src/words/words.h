@@ -135,6 +135,7 @@ enum class Word {
     ListReplacements,
     HelpDescription,
     HelpRules,
+    HelpFacts,  // the tokens that show a file's own facts
     HelpFooter,
     HelpSignals,  // how the help ends where signals interrupt
     HelpConsole,  // where the console does (Windows)
