@@ -142,7 +142,7 @@ TEST_F(Facts, HostilePhotosFailCleanlyAndTheOthersAreRenamed) {
     photos.write(u"cut.JPG", good.substr(0, tiff + 40));
     photos.write(u"outside.JPG", overwritten(good, tiff + 4, far));
     photos.write(u"counted.JPG", overwritten(good, tiff + 8, "\xFF\xFF"));
-    photos.write(u"good.JPG", good);
+    photos.write(u"ok/good.JPG", good);  // apart, as the counted one may take its name
     const ProgramRun run = yolt({u"--json", u"\\1-:5", u"<taken:yyyyMMdd_HHmmss>", photos.path()});
     std::map<std::string, nlohmann::json> outcomes;
     for (const nlohmann::json& line : jsonLines(run.out)) {
@@ -161,7 +161,7 @@ TEST_F(Facts, HostilePhotosFailCleanlyAndTheOthersAreRenamed) {
                     ? counted["new_path"] == u8(photos.path(u"20240506_070809.JPG"))
                     : counted["reason"] == "no_date_taken")
         << counted;
-    EXPECT_EQ(outcomes[u8(photos.path(u"good.JPG"))]["outcome"], "renamed") << run.out;
+    EXPECT_EQ(outcomes[u8(photos.path(u"ok/good.JPG"))]["outcome"], "renamed") << run.out;
 }
 
 TEST_F(Facts, FormatsThatAreNoneAreRefusedWithTheirMessage) {
