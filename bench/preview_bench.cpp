@@ -1,19 +1,23 @@
 // Times the dialog's live preview on 4999 files: taking the snapshot once (the walk), then a
 // refresh per rule (planning and the simulated run over the snapshot, no walk), beside a preview
-// that walks the folder each time. Prints milliseconds, the median and the least of the rounds.
-// Usage: preview_bench [rounds]
+// that walks the folder each time. Given a photo that tells when it was taken, also 4999 copies of
+// it previewed by the date taken: the first listing (the walk and the reading of every date) and a
+// keystroke after it (the dates kept). Prints milliseconds, the median and the least of the rounds.
+// Usage: preview_bench [rounds] [photo]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/disk_snapshot.h"
 #include "batch/real_disk.h"
 #include "batch/rename_run.h"
+#include "operations/kept_facts.h"
 #include "platform/native_path.h"
 #include "store/program_files.h"
 
@@ -103,6 +107,42 @@ int main(int argc, char** argv) {
         std::printf("%-28s %7.2f %7.2f   %7.2f %7.2f   %4d renamed, %4d failed\n", rule.what,
                     refresh.median, refresh.least, walking.median, walking.least, result.renamed,
                     result.failed);
+    }
+    if (argc > 2) {
+        fs::create_directories(work / "taken");
+        for (int i = 1; i <= kFiles; ++i) {
+            std::snprintf(name, sizeof name, "IMG_%04d.JPG", i);
+            fs::copy_file(argv[2], work / "taken" / name);
+        }
+        const std::vector<std::u16string> photos = {yolt::fromNativePath(work / "taken")};
+        const yolt::RunRequest byDate{.search = u"/^/",
+                                      .replace = u"<taken:yyyyMMdd_HHmmss>_",
+                                      .paths = photos,
+                                      .files = files};
+        std::optional<yolt::DiskSnapshot> listed;
+        yolt::operations::KeptFacts kept;
+        yolt::RunResult result;
+        const Times first = timed(rounds, [&] {
+            listed.emplace(yolt::DiskSnapshot::take(photos, files, disk));
+            kept.clear();
+            yolt::RunRequest request = byDate;
+            request.readFacts = kept.reader();
+            result = yolt::previewRename(request, *listed);
+        });
+        if (result.renamed != kFiles) {
+            std::fprintf(stderr, "by date taken: %d of %d renamed\n", result.renamed, kFiles);
+            return 1;
+        }
+        yolt::RunRequest typed = byDate;
+        typed.replace = u"<taken:yyyyMMdd_HHmmss>-";
+        typed.readFacts = kept.reader();
+        const Times keystroke =
+            timed(rounds, [&] { static_cast<void>(yolt::previewRename(typed, *listed)); });
+        std::printf("\n%d photos by <taken:yyyyMMdd_HHmmss>\n", kFiles);
+        std::printf("first listing with dates: median %.2f, least %.2f (aim: 2000)\n", first.median,
+                    first.least);
+        std::printf("a keystroke after it:     median %.2f, least %.2f (aim: 30)\n",
+                    keystroke.median, keystroke.least);
     }
     fs::remove_all(work);
     return 0;

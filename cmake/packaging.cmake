@@ -9,15 +9,21 @@ if(WIN32)
     # Both programs keep their settings beside themselves, so everything sits in one flat folder.
     install(TARGETS yolt yolt_cli RUNTIME DESTINATION .)
 
+    # libexif is LGPL: its DLL goes beside the programs, which link it dynamically, with the
+    # licence's text.
+    install(FILES ${YOLT_LIBEXIF_DLL} DESTINATION .)
+
     # Plain text with CRLF line ends, so that any Windows editor shows it as written. Windows
     # users get a README of their own: the developers' one speaks of Debian and scripts.
-    set(texts packaging/README-windows.txt README.txt LICENSE LICENSE.txt)
+    set(texts ${PROJECT_SOURCE_DIR}/packaging/README-windows.txt README.txt
+              ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt
+              ${YOLT_LIBEXIF_SOURCE_DIR}/COPYING LICENSE-libexif.txt)
     while(texts)
         list(POP_FRONT texts source target)
-        file(READ ${PROJECT_SOURCE_DIR}/${source} content)
+        file(READ ${source} content)
         string(REPLACE "\n" "\r\n" content "${content}")
         file(WRITE ${packaging_dir}/${target} "${content}")
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${source})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
         install(FILES ${packaging_dir}/${target} DESTINATION .)
     endwhile()
 
@@ -47,6 +53,8 @@ else()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # The command line reads photos' EXIF data with Debian's libexif, linked dynamically (LGPL).
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS libexif12)
     # The completion needs bash-completion's helpers.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
     set(CPACK_PACKAGE_DESCRIPTION
@@ -101,7 +109,8 @@ if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
                 -DPUBLISHER=${CPACK_PACKAGE_VENDOR} -DFILES=${setup_dir}/files -DICON=${YOLT_ICON}
                 -DOUTFILE=${setup_dir}/${setup_name} ${setup_script}
         DEPENDS yolt yolt_cli ${setup_script} ${YOLT_ICON} ${packaging_dir}/README.txt
-                ${packaging_dir}/LICENSE.txt
+                ${packaging_dir}/LICENSE.txt ${packaging_dir}/LICENSE-libexif.txt
+                ${YOLT_LIBEXIF_DLL}
         COMMENT "Building the installer ${setup_name}"
         VERBATIM)
     add_custom_target(yolt_setup DEPENDS ${setup_dir}/${setup_name})

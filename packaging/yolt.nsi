@@ -108,8 +108,10 @@ Section "Yolt" SectionYolt
     SetOutPath "$INSTDIR"
     File "${FILES}/yolt.exe"
     File "${FILES}/yolt-cli.exe"
+    File "${FILES}/libexif-12.dll"
     File "${FILES}/README.txt"
     File "${FILES}/LICENSE.txt"
+    File "${FILES}/LICENSE-libexif.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\Yolt.lnk" "$INSTDIR\yolt.exe" "" "$INSTDIR\yolt.exe" 0 \
@@ -138,8 +140,10 @@ Section "Uninstall"
     ; Exactly what the installer put there; the folder goes only if nothing else is left in it.
     Delete "$INSTDIR\yolt.exe"
     Delete "$INSTDIR\yolt-cli.exe"
+    Delete "$INSTDIR\libexif-12.dll"
     Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\LICENSE-libexif.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

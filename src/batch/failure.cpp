@@ -38,6 +38,10 @@ std::string_view failureName(Failure failure) {
             return "folder_replaced";
         case Failure::RegexGaveUp:
             return "regex_gave_up";
+        case Failure::NoDateTaken:
+            return "no_date_taken";
+        case Failure::NoCreationTime:
+            return "no_creation_time";
     }
     return "rename_failed";
 }

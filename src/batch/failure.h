@@ -25,6 +25,8 @@ enum class Failure {
     InvalidRecord,     // an undo's log record names no file a rename can take (a NUL in a path)
     FolderReplaced,    // the folder was swapped for another (a link) since the run listed it
     RegexGaveUp,       // the regular expression gave up on the name (too much work to tell)
+    NoDateTaken,       // the new name shows when the file was taken, which it does not tell
+    NoCreationTime,  // the new name shows when the file was created, which the system does not keep
 };
 
 // What became of one rename: the failure, and the system's own reason where the failure's word

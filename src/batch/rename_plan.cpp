@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "batch/path_order.h"
+#include "batch/target_numbers.h"
 #include "engine/name_transform.h"
 #include "platform/files.h"
 #include "platform/path_parts.h"
@@ -72,8 +72,10 @@ bool hasFolderPart(std::u16string_view path) {
 }  // namespace
 
 RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>& paths,
-                        const std::function<bool()>& stopRequested) {
+                        const std::function<bool()>& stopRequested, const FactsReader& readFacts,
+                        const FactsProgress& progress) {
     NameTransform transform(rule);
+    const FactNeeds needs = rule.replacement.needs();
     LoggablePaths loggable;
     RenamePlans result;
     std::vector<std::optional<RenamePlan>>& plans = result.plans;
@@ -82,17 +84,27 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
         result.stopped = result.stopped || (stopRequested && stopRequested());
         return result.stopped;
     };
-    const auto plan = [&](std::size_t index, std::uint64_t number) {
+    const auto plan = [&](std::size_t index, const FileFacts& facts, const FileNumbers& numbers) {
         const std::u16string& path = paths[index].path;
         if (paths[index].failed() || !hasFolderPart(path)) {
             return false;
         }
-        Transformed transformed = transform.apply(namePart(path), number);
+        Transformed transformed = transform.apply(namePart(path), facts, numbers);
         switch (transformed.kind) {
             case Transformed::Kind::NotTarget:
                 return false;
             case Transformed::Kind::GaveUp:
                 plans[index] = RenamePlan{path, Failure::RegexGaveUp};
+                return true;
+            case Transformed::Kind::NoDateTaken:
+                plans[index] = RenamePlan{path, Failure::NoDateTaken};
+                return true;
+            case Transformed::Kind::NoCreationTime:
+                plans[index] = RenamePlan{path, Failure::NoCreationTime};
+                return true;
+            case Transformed::Kind::NoModificationTime:
+                // Every file has one: a file whose times cannot be read is gone.
+                plans[index] = RenamePlan{path, Failure::Missing};
                 return true;
             case Transformed::Kind::Target:
                 break;
@@ -102,6 +114,15 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
         plans[index] = RenamePlan{std::move(newPath), failure};
         return true;
     };
+    const auto namedFacts = [&](std::u16string_view path) {
+        FileFacts facts;
+        if (needs.folder) {
+            facts.folderName = folderName(path);
+        }
+        return facts;
+    };
+    // First which files are targets, their times not yet read: a file is read only when the rule
+    // addresses it.
     std::vector<std::size_t> targets;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (stop()) {
@@ -110,21 +131,52 @@ RenamePlans planRenames(const RenameRule& rule, const std::vector<CollectedPath>
                               [](const CollectedPath& path) { return !path.failed(); }));
             return result;
         }
-        if (plan(i, 0)) {
+        if (plan(i, namedFacts(paths[i].path), {})) {
             targets.push_back(i);
         }
     }
+    if (!needs.anyTime() && !transform.numbers()) {
+        return result;
+    }
+    const bool showsFacts = needs.anyTime() || needs.folder;
+    const bool byTaken = rule.replacement.numbers(CounterKind::Taken);
+    std::vector<FileFacts> facts(showsFacts ? targets.size() : 0);
+    std::vector<std::u16string_view> targetPaths;
+    std::vector<std::optional<LocalTime>> taken;
+    const bool reads = needs.anyTime() && readFacts;
+    if (reads && progress) {
+        progress(0, targets.size());
+    }
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        const std::u16string& path = paths[targets[k]].path;
+        targetPaths.push_back(path);
+        if (!showsFacts) {
+            continue;
+        }
+        if (reads) {
+            if (stop()) {
+                return result;
+            }
+            facts[k] = readFacts(path, needs);
+            if (progress) {
+                progress(k + 1, targets.size());
+            }
+        }
+        facts[k].folderName = namedFacts(path).folderName;
+        if (byTaken) {
+            taken.push_back(facts[k].taken);
+        }
+    }
+    // Numbers follow the targets in the order people read them (or in which they were taken),
+    // whatever order the walk found them in, and are given before any rename: a rename that fails
+    // leaves its unused.
+    std::vector<FileNumbers> numbers(targets.size());
     if (transform.numbers()) {
-        // Numbers follow the targets in the order people read them, whatever order the walk
-        // found them in, and are given before any rename: a rename that fails leaves its unused.
-        std::vector<std::u16string_view> targetPaths;
-        for (const std::size_t target : targets) {
-            targetPaths.push_back(paths[target].path);
-        }
-        const std::vector<std::size_t> order = naturalPathOrder(targetPaths);
-        for (std::size_t number = 0; number < order.size() && !stop(); ++number) {
-            plan(targets[order[number]], number);
-        }
+        numbers = numberTargets(targetPaths, taken);
+    }
+    static const FileFacts none;
+    for (std::size_t k = 0; k < targets.size() && !stop(); ++k) {
+        plan(targets[k], showsFacts ? facts[k] : none, numbers[k]);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 
 #include "batch/disk.h"
 #include "batch/file_list.h"
+#include "batch/rename_plan.h"
 #include "batch/run_result.h"
 #include "batch/walk_options.h"
 #include "store/program_files.h"
@@ -31,6 +32,12 @@ struct RunRequest {
     WalkOptions walk = {};
     // Told after each target is worked on (how many so far, of how many); empty: never.
     std::function<void(int done, int total)> progress = {};
+    // Reads the times of a target that its new name shows, once for each such target, before any
+    // rename; empty: none are known, and such a target fails (operations/renaming.h reads the
+    // file's own).
+    FactsReader readFacts = {};
+    // Told as those are read.
+    FactsProgress factsProgress = {};
     // For tests: asked before each write to the rename log; true makes it fail as on a full disk.
     std::function<bool()> logWriteFails = {};
 };

@@ -139,7 +139,8 @@ RunPlan planRun(const RunRequest& request, const RenameRule& rule, Disk& disk) {
     if (request.walk.targets != TargetKind::Files) {
         renameFoldersLast(list.entries);
     }
-    RenamePlans planned = planRenames(rule, list.entries, request.stopRequested);
+    RenamePlans planned = planRenames(rule, list.entries, request.stopRequested, request.readFacts,
+                                      request.factsProgress);
     plan.stopped = list.stopped || planned.stopped;
     plan.unplanned = planned.unplanned;
     plan.targets.reserve(list.entries.size());

@@ -176,7 +176,7 @@ TEST_F(CommandLine, RuleErrorsGiveTheMessageThenSayWhichTextIsWrongAndWhy) {
          "the replacement text \"\\\" holds \"\\\", which a file name cannot hold"},
         {u"abc", u"<foo>", character,
          "the replacement text \"<foo>\" holds \"<foo>\", which is none of <1> <001> <&> <upper> "
-         "<lower> <title>"},
+         "<lower> <title> <name> <ext> <folder> <modified> <created> <taken>"},
     };
     for (const auto& test : cases) {
         for (const char16_t* mode : {u"-n", u"--json"}) {

@@ -260,7 +260,8 @@ std::variant<Options, EarlyExit> parseOptions(const std::string& program,
     app.formatter(std::make_shared<UsageFormatter>(program));
     const Word interruptions =
         interruptionSource() == InterruptionSource::Signals ? Word::HelpSignals : Word::HelpConsole;
-    app.footer(say(Word::HelpRules) + "\n" + say(Word::HelpFooter) + say(interruptions));
+    app.footer(say(Word::HelpRules) + say(Word::HelpFacts) + "\n" + say(Word::HelpFooter) +
+               say(interruptions));
     // Paths such as /tmp are operands, also on Windows.
     app.allow_windows_style_options(false);
     app.allow_extras();

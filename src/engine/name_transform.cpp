@@ -19,56 +19,69 @@ std::u16string join(std::initializer_list<std::u16string_view> parts) {
     return joined;
 }
 
-// `name` with name[from, to) (0-based) replaced by the rule's replacement for that text.
-std::u16string replaced(std::u16string_view name, std::size_t from, std::size_t to,
-                        const RenameRule& rule, std::uint64_t number) {
-    std::u16string result(name.substr(0, from));
-    appendReplacement(result, rule.replacement, {name.substr(from, to - from), number});
-    result += name.substr(to);
-    return result;
-}
-
-std::optional<std::u16string> searchReplace(std::u16string_view name, const RenameRule& rule,
-                                            std::uint64_t number) {
-    const std::size_t at = name.find(rule.searchText);
-    if (at == std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    return replaced(name, at, at + rule.searchText.size(), rule, number);
-}
-
-std::optional<std::u16string> insertAt(std::u16string_view name, Position before,
-                                       const RenameRule& rule, std::uint64_t number) {
-    const auto at = static_cast<std::size_t>(before - 1);
-    return replaced(name, at, at, rule, number);
-}
-
-std::optional<std::u16string> applyToRange(std::u16string_view name, Position s, Position e,
-                                           const RenameRule& rule, std::uint64_t number) {
-    const auto length = static_cast<Position>(name.size());
-    switch (rule.moveKind) {
-        case MoveKind::Replace:
-            return replaced(name, static_cast<std::size_t>(s - 1), static_cast<std::size_t>(e),
-                            rule, number);
-        case MoveKind::MoveToFromStart:
-            if (rule.target > length + 1) {
-                return std::nullopt;
-            }
-            return moveSegment(name, s, e, rule.target);
-        case MoveKind::MoveToFromEnd:
-            if (rule.target > length + 1) {
-                return std::nullopt;
-            }
-            return moveSegment(name, s, e, length - rule.target + 2);
-    }
-    return std::nullopt;
-}
-
 Transformed targetOrNot(std::optional<std::u16string> newName) {
     if (!newName) {
         return {};
     }
     return {Transformed::Kind::Target, std::move(*newName)};
+}
+
+Transformed::Kind missingKind(TimeFact missing) {
+    switch (missing) {
+        case TimeFact::Modified:
+            return Transformed::Kind::NoModificationTime;
+        case TimeFact::Created:
+            return Transformed::Kind::NoCreationTime;
+        case TimeFact::Taken:
+            break;
+    }
+    return Transformed::Kind::NoDateTaken;
+}
+
+// `name` with name[from, to) (0-based) replaced by the rule's replacement for that text.
+Transformed replaced(const FileContext& file, std::size_t from, std::size_t to,
+                     const RenameRule& rule) {
+    const std::u16string_view name = file.name;
+    std::u16string result(name.substr(0, from));
+    if (const auto missing =
+            appendReplacement(result, rule.replacement, {name.substr(from, to - from)}, file)) {
+        return {missingKind(*missing), {}};
+    }
+    result += name.substr(to);
+    return {Transformed::Kind::Target, std::move(result)};
+}
+
+Transformed searchReplace(const FileContext& file, const RenameRule& rule) {
+    const std::size_t at = file.name.find(rule.searchText);
+    if (at == std::u16string_view::npos) {
+        return {};
+    }
+    return replaced(file, at, at + rule.searchText.size(), rule);
+}
+
+Transformed insertAt(const FileContext& file, Position before, const RenameRule& rule) {
+    const auto at = static_cast<std::size_t>(before - 1);
+    return replaced(file, at, at, rule);
+}
+
+Transformed applyToRange(const FileContext& file, Position s, Position e, const RenameRule& rule) {
+    const auto length = static_cast<Position>(file.name.size());
+    switch (rule.moveKind) {
+        case MoveKind::Replace:
+            return replaced(file, static_cast<std::size_t>(s - 1), static_cast<std::size_t>(e),
+                            rule);
+        case MoveKind::MoveToFromStart:
+            if (rule.target > length + 1) {
+                return {};
+            }
+            return targetOrNot(moveSegment(file.name, s, e, rule.target));
+        case MoveKind::MoveToFromEnd:
+            if (rule.target > length + 1) {
+                return {};
+            }
+            return targetOrNot(moveSegment(file.name, s, e, length - rule.target + 2));
+    }
+    return {};
 }
 
 // Where the character after name[at] begins: a surrogate pair is one character.
@@ -89,39 +102,46 @@ NameTransform::NameTransform(const RenameRule& rule) : rule_(rule) {
 NameTransform::~NameTransform() = default;
 
 Transformed NameTransform::apply(std::u16string_view name, std::uint64_t number) {
+    static const FileFacts none;
+    return apply(name, none, {number, number, number});
+}
+
+Transformed NameTransform::apply(std::u16string_view name, const FileFacts& facts,
+                                 const FileNumbers& numbers) {
+    const FileContext file{name, facts, numbers};
     const auto length = static_cast<Position>(name.size());
     const Position a = rule_.first;
     const Position b = rule_.second;
     switch (rule_.mode) {
         case RuleMode::SearchReplace:
-            return targetOrNot(searchReplace(name, rule_, number));
+            return searchReplace(file, rule_);
         case RuleMode::InsertFromStart:
             if (a > length + 1) {
                 return {};
             }
-            return targetOrNot(insertAt(name, a, rule_, number));
+            return insertAt(file, a, rule_);
         case RuleMode::InsertFromEnd:
             if (a > length + 1) {
                 return {};
             }
-            return targetOrNot(insertAt(name, length - a + 2, rule_, number));
+            return insertAt(file, length - a + 2, rule_);
         case RuleMode::RangeFromStart:
             if (length < b) {
                 return {};
             }
-            return targetOrNot(applyToRange(name, a, b, rule_, number));
+            return applyToRange(file, a, b, rule_);
         case RuleMode::RangeFromEnd:
             if (length < b) {
                 return {};
             }
-            return targetOrNot(applyToRange(name, length - b + 1, length - a + 1, rule_, number));
+            return applyToRange(file, length - b + 1, length - a + 1, rule_);
         case RuleMode::RangeStartToEnd:
             if (length < a + b) {
                 return {};
             }
-            return targetOrNot(applyToRange(name, a, length - b + 1, rule_, number));
+            return applyToRange(file, a, length - b + 1, rule_);
         case RuleMode::RegexReplace:
-            return regexReplace(name, number);
+            return regexReplace(file);
     }
     return {};
 }
@@ -129,7 +149,8 @@ Transformed NameTransform::apply(std::u16string_view name, std::uint64_t number)
 // Matches are replaced from left to right, as Perl does: after an empty match the next may not be
 // empty at the same place; when none is there, the search moves on by one character. A search
 // that gives up leaves the whole name undecided: the matches before it do not make a new name.
-Transformed NameTransform::regexReplace(std::u16string_view name, std::uint64_t number) {
+Transformed NameTransform::regexReplace(const FileContext& file) {
+    const std::u16string_view name = file.name;
     if (!matcher_) {
         return {};
     }
@@ -154,8 +175,11 @@ Transformed NameTransform::regexReplace(std::u16string_view name, std::uint64_t 
         const auto [begin, end] = *matcher_->group(0);
         found = true;
         result += name.substr(copied, begin - copied);
-        appendReplacement(result, rule_.replacement,
-                          {name.substr(begin, end - begin), number, name, matcher_.get()});
+        if (const auto missing =
+                appendReplacement(result, rule_.replacement,
+                                  {name.substr(begin, end - begin), matcher_.get()}, file)) {
+            return {missingKind(*missing), {}};
+        }
         copied = end;
         if (!rule_.global) {
             break;
@@ -172,6 +196,11 @@ Transformed NameTransform::regexReplace(std::u16string_view name, std::uint64_t 
 
 Transformed transformName(std::u16string_view name, const RenameRule& rule, std::uint64_t number) {
     return NameTransform(rule).apply(name, number);
+}
+
+Transformed transformName(std::u16string_view name, const RenameRule& rule, const FileFacts& facts,
+                          const FileNumbers& numbers) {
+    return NameTransform(rule).apply(name, facts, numbers);
 }
 
 std::optional<std::u16string> moveSegment(std::u16string_view name, Position s, Position e,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/extension.h"
 #include "engine/letter_case.h"
 #include "engine/pattern.h"
+#include "engine/time_format.h"
 
 namespace yolt {
 namespace {
@@ -29,24 +31,79 @@ RuleError writtenError(RuleMessage message, RuleProblem problem, std::u16string_
             .written = std::u16string(written)};
 }
 
-// The part a token's body stands for, or nullopt when the body is none of them.
-std::optional<ReplacementPart> tokenPart(std::u16string_view body) {
-    using Kind = ReplacementPart::Kind;
-    if (!body.empty() && body.size() <= kMostCounterDigits &&
-        std::all_of(body.begin(), body.end(), isDigit)) {
-        std::uint64_t start = 0;
-        for (const char16_t digit : body) {
-            start = start * 10 + (digit - u'0');
-        }
-        return ReplacementPart{Kind::Counter, {}, start, body.size(), 0};
+std::optional<std::uint64_t> counterStart(std::u16string_view digits) {
+    if (digits.empty() || digits.size() > kMostCounterDigits ||
+        !std::all_of(digits.begin(), digits.end(), isDigit)) {
+        return std::nullopt;
     }
-    const std::pair<std::u16string_view, Kind> names[] = {{u"&", Kind::Addressed},
-                                                          {u"upper", Kind::Upper},
-                                                          {u"lower", Kind::Lower},
-                                                          {u"title", Kind::Title}};
+    std::uint64_t start = 0;
+    for (const char16_t digit : digits) {
+        start = start * 10 + (digit - u'0');
+    }
+    return start;
+}
+
+ReplacementPart part(ReplacementPart::Kind kind) {
+    ReplacementPart made;
+    made.kind = kind;
+    return made;
+}
+
+// The part a token stands for: the token's body is a counter "001" (after which ":folder" or
+// ":taken" tells its order), a name, or a time's name (after which ":" and a format may follow).
+// nullopt when the body is none of them.
+std::optional<std::variant<ReplacementPart, RuleError>> tokenPart(std::u16string_view token) {
+    using Kind = ReplacementPart::Kind;
+    const std::u16string_view body = token.substr(1, token.size() - 2);
+    const std::size_t colon = body.find(u':');
+    const std::u16string_view head = body.substr(0, colon);
+    // After the colon; "" also when there is none, which `colon` tells.
+    const std::u16string_view tail =
+        colon == std::u16string_view::npos ? std::u16string_view() : body.substr(colon + 1);
+    const bool hasTail = colon != std::u16string_view::npos;
+    if (const std::optional<std::uint64_t> start = counterStart(head)) {
+        const std::pair<std::u16string_view, CounterKind> orders[] = {
+            {u"", CounterKind::Paths},
+            {u"folder", CounterKind::Folder},
+            {u"taken", CounterKind::Taken}};
+        for (const auto& [written, order] : orders) {
+            if (tail == written && hasTail == !written.empty()) {
+                ReplacementPart counter = part(Kind::Counter);
+                counter.start = *start;
+                counter.width = head.size();
+                counter.counter = order;
+                return counter;
+            }
+        }
+        return std::nullopt;
+    }
+    const std::pair<std::u16string_view, TimeFact> times[] = {{u"modified", TimeFact::Modified},
+                                                              {u"created", TimeFact::Created},
+                                                              {u"taken", TimeFact::Taken}};
+    for (const auto& [name, fact] : times) {
+        if (head != name) {
+            continue;
+        }
+        ReplacementPart time = part(Kind::Time);
+        time.time = fact;
+        time.text = hasTail ? tail : kDefaultTimeFormat;
+        for (const char16_t unit : time.text) {
+            if (kForbiddenNameCharacters.find(unit) != std::u16string_view::npos) {
+                return characterError(unit);
+            }
+        }
+        if (!isTimeFormat(time.text)) {
+            return writtenError(RuleMessage::Format, RuleProblem::BadTimeFormat, token);
+        }
+        return time;
+    }
+    const std::pair<std::u16string_view, Kind> names[] = {
+        {u"&", Kind::Addressed},  {u"upper", Kind::Upper}, {u"lower", Kind::Lower},
+        {u"title", Kind::Title},  {u"name", Kind::Name},   {u"ext", Kind::Extension},
+        {u"folder", Kind::Folder}};
     for (const auto& [name, kind] : names) {
         if (body == name) {
-            return ReplacementPart{kind, {}, 0, 0, 0};
+            return part(kind);
         }
     }
     return std::nullopt;
@@ -108,16 +165,40 @@ bool Replacement::numbers() const {
     });
 }
 
+bool Replacement::numbers(CounterKind kind) const {
+    return std::any_of(parts.begin(), parts.end(), [&](const ReplacementPart& part) {
+        return part.kind == ReplacementPart::Kind::Counter && part.counter == kind;
+    });
+}
+
+FactNeeds Replacement::needs() const {
+    using Kind = ReplacementPart::Kind;
+    FactNeeds needs;
+    for (const ReplacementPart& part : parts) {
+        needs.modified |= part.kind == Kind::Time && part.time == TimeFact::Modified;
+        needs.created |= part.kind == Kind::Time && part.time == TimeFact::Created;
+        needs.taken |= (part.kind == Kind::Time && part.time == TimeFact::Taken) ||
+                       (part.kind == Kind::Counter && part.counter == CounterKind::Taken);
+        needs.folder |= part.kind == Kind::Folder;
+    }
+    return needs;
+}
+
 std::variant<Replacement, RuleError> readReplacement(std::u16string_view text,
                                                      const Pattern* pattern) {
     Replacement replacement;
     std::u16string plain;
-    const auto add = [&](ReplacementPart part) {
+    const auto flush = [&] {
         if (!plain.empty()) {
-            replacement.parts.push_back({ReplacementPart::Kind::Text, std::move(plain), 0, 0, 0});
+            ReplacementPart text = part(ReplacementPart::Kind::Text);
+            text.text = std::move(plain);
+            replacement.parts.push_back(std::move(text));
             plain.clear();
         }
-        replacement.parts.push_back(std::move(part));
+    };
+    const auto add = [&](ReplacementPart made) {
+        flush();
+        replacement.parts.push_back(std::move(made));
     };
     for (std::size_t at = 0; at < text.size();) {
         const char16_t unit = text[at];
@@ -127,11 +208,14 @@ std::variant<Replacement, RuleError> readReplacement(std::u16string_view text,
                 return characterError(u'<');
             }
             const std::u16string_view token = text.substr(at, close - at + 1);
-            std::optional<ReplacementPart> part = tokenPart(token.substr(1, token.size() - 2));
-            if (!part) {
+            auto read = tokenPart(token);
+            if (!read) {
                 return writtenError(RuleMessage::NameCharacter, RuleProblem::UnknownToken, token);
             }
-            add(std::move(*part));
+            if (RuleError* error = std::get_if<RuleError>(&*read)) {
+                return std::move(*error);
+            }
+            add(std::get<ReplacementPart>(std::move(*read)));
             at = close + 1;
         } else if (unit == u'$' && pattern != nullptr) {
             const auto found = reference(text.substr(at), *pattern);
@@ -143,7 +227,9 @@ std::variant<Replacement, RuleError> readReplacement(std::u16string_view text,
             if (found->second < 0) {
                 plain += u'$';
             } else {
-                add({ReplacementPart::Kind::Group, {}, 0, 0, found->second});
+                ReplacementPart group = part(ReplacementPart::Kind::Group);
+                group.group = found->second;
+                add(std::move(group));
             }
             at += found->first;
         } else if (kForbiddenNameCharacters.find(unit) != std::u16string_view::npos) {
@@ -153,14 +239,12 @@ std::variant<Replacement, RuleError> readReplacement(std::u16string_view text,
             ++at;
         }
     }
-    if (!plain.empty()) {
-        replacement.parts.push_back({ReplacementPart::Kind::Text, std::move(plain), 0, 0, 0});
-    }
+    flush();
     return replacement;
 }
 
-void appendReplacement(std::u16string& out, const Replacement& replacement,
-                       const Addressed& addressed) {
+std::optional<TimeFact> appendReplacement(std::u16string& out, const Replacement& replacement,
+                                          const Addressed& addressed, const FileContext& file) {
     using Kind = ReplacementPart::Kind;
     for (const ReplacementPart& part : replacement.parts) {
         switch (part.kind) {
@@ -168,7 +252,10 @@ void appendReplacement(std::u16string& out, const Replacement& replacement,
                 out += part.text;
                 break;
             case Kind::Counter:
-                appendNumber(out, part.start + addressed.number, part.width);
+                if (part.counter == CounterKind::Taken && !file.facts.taken) {
+                    return TimeFact::Taken;
+                }
+                appendNumber(out, part.start + file.numbers.of(part.counter), part.width);
                 break;
             case Kind::Addressed:
                 out += addressed.text;
@@ -185,12 +272,30 @@ void appendReplacement(std::u16string& out, const Replacement& replacement,
             case Kind::Group:
                 if (addressed.match != nullptr) {
                     if (const auto span = addressed.match->group(part.group)) {
-                        out += addressed.subject.substr(span->first, span->second - span->first);
+                        out += file.name.substr(span->first, span->second - span->first);
                     }
                 }
                 break;
+            case Kind::Name:
+                out += withoutExtension(file.name);
+                break;
+            case Kind::Extension:
+                out += extensionOf(file.name);
+                break;
+            case Kind::Folder:
+                out += file.facts.folderName;
+                break;
+            case Kind::Time: {
+                const std::optional<LocalTime>& time = file.facts.time(part.time);
+                if (!time) {
+                    return part.time;
+                }
+                appendTime(out, part.text, *time);
+                break;
+            }
         }
     }
+    return std::nullopt;
 }
 
 }  // namespace yolt

@@ -26,6 +26,7 @@ enum class RuleProblem {
     EmptyPattern,        // "//"
     UnknownFlag,         // a flag other than "g" and "i", or one given twice: `character`
     PatternError,        // the pattern does not compile: `reason`, at `offset`
+    BadTimeFormat,       // the replacement holds `written`, a time token whose format is none
 };
 
 struct RuleError {

@@ -29,7 +29,8 @@ inline std::string shown(std::u16string_view text) {
 }
 
 inline void PrintTo(Transformed::Kind kind, std::ostream* out) {
-    constexpr const char* kNames[] = {"Target", "NotTarget", "GaveUp"};
+    constexpr const char* kNames[] = {"Target",      "NotTarget",      "GaveUp",
+                                      "NoDateTaken", "NoCreationTime", "NoModificationTime"};
     *out << kNames[static_cast<int>(kind)];
 }
 

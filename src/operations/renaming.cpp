@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "batch/real_disk.h"
+#include "facts/file_facts_reader.h"
 #include "operations/program_lock.h"
 
 namespace yolt::operations {
@@ -29,6 +30,16 @@ void rememberTexts(Report& report, const RunRequest& request) {
     report.history = std::move(history);
 }
 
+// The times a new name shows are the files' own, unless the caller reads them itself (the preview,
+// which keeps them while it keeps its listing).
+RunRequest withFactsReader(const RunRequest& request) {
+    RunRequest withReader = request;
+    if (!withReader.readFacts) {
+        withReader.readFacts = readFileFacts;
+    }
+    return withReader;
+}
+
 }  // namespace
 
 Report run(const RunRequest& request, Disk& disk) {
@@ -40,7 +51,7 @@ Report run(const RunRequest& request, Disk& disk) {
     if (!lock) {
         return judged(std::move(busy), request.files);
     }
-    Report report = judged(runRename(request, disk), request.files);
+    Report report = judged(runRename(withFactsReader(request), disk), request.files);
     rememberTexts(report, request);
     report.buttons = logButtonsFor(request.files);
     return report;
@@ -52,7 +63,7 @@ Report run(const RunRequest& request) {
 }
 
 Report preview(const RunRequest& request, Disk& disk) {
-    return judged(previewRename(request, disk), request.files);
+    return judged(previewRename(withFactsReader(request), disk), request.files);
 }
 
 Report preview(const RunRequest& request) {

@@ -9,6 +9,9 @@
 
 namespace yolt::operations {
 
+// A request without its own readFacts gets the files' own times, read once for each target whose
+// new name shows one (facts/file_facts_reader.h).
+//
 // The run: texts that are not a rule refuse it before anything else. The program's lock is held
 // across the renames, the logs and the history: a run that renamed something puts its texts at
 // the top of the history as the settings file holds it then, so that no other run's are lost.

@@ -36,6 +36,14 @@ std::u16string_view folderPart(std::u16string_view path) {
     return path.substr(0, root ? start : start - 1);
 }
 
+std::u16string_view folderName(std::u16string_view path) {
+    std::u16string_view folder = folderPart(path);
+    while (!folder.empty() && kPathSeparators.find(folder.back()) != std::u16string_view::npos) {
+        folder.remove_suffix(1);
+    }
+    return namePart(folder);
+}
+
 std::u16string withName(std::u16string_view path, std::u16string_view name) {
     const std::size_t start = nameStart(path);
     std::u16string result;

@@ -26,6 +26,10 @@ std::size_t nameStart(std::u16string_view path);
 std::u16string_view namePart(std::u16string_view path);
 std::u16string_view folderPart(std::u16string_view path);
 
+// The name of the folder that holds the path's file ("Kyoto" for "D:\Trip\Kyoto\IMG_1.JPG"); ""
+// for a file in a root, or for a bare name.
+std::u16string_view folderName(std::u16string_view path);
+
 // The path with its name replaced: everything up to the name, then `name`.
 std::u16string withName(std::u16string_view path, std::u16string_view name);
 

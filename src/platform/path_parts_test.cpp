@@ -68,5 +68,25 @@ TEST(PathParts, AFoldersPathWithoutTrailingSeparatorsKeepsARootsOwn) {
     }
 }
 
+TEST(PathParts, TheFolderNameIsTheLastNameOfTheFolder) {
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {path(u"|Trip|Kyoto|IMG_1.JPG"), u"Kyoto"},
+        {path(u"|Trip|Kyoto||IMG_1.JPG"), u"Kyoto"},
+        {path(u"Kyoto|a"), u"Kyoto"},
+        {path(u"|a"), u""},
+        {u"a", u""},
+#ifdef _WIN32
+        {u"C:\\a", u""},
+        {u"C:a", u""},
+        {u"C:/Trip/a", u"Trip"},
+        {u"\\\\server\\share\\a", u"share"},
+#endif
+    };
+    for (const auto& [whole, folder] : cases) {
+        SCOPED_TRACE(toUtf8(whole));
+        EXPECT_EQ(folderName(whole), folder);
+    }
+}
+
 }  // namespace
 }  // namespace yolt

@@ -1,5 +1,7 @@
 #include "ui/live_preview.h"
 
+#include <string>
+
 #include "platform/wide.h"
 #include "settings/preview_settings.h"
 #include "ui/dialog_text.h"
@@ -20,7 +22,8 @@ LivePreview::LivePreview(HWND dialog, HFONT font, ProgramFiles files,
     : dialog_(dialog),
       files_(files),
       window_(dialog, font, [this] { setShown(false); }),
-      planner_(dialog, kPlanReady, std::move(files), std::move(paths), std::move(walk)) {
+      planner_(dialog, kPlanReady, std::move(files), std::move(paths), std::move(walk), {},
+               kFactsRead) {
     const bool shown = loadPreviewShown(files_.settings);
     addSystemMenuItem(dialog_, kMenuItem, dialogText(Word::PreviewMenuItem), shown);
     if (shown) {
@@ -100,11 +103,13 @@ void LivePreview::refresh(const std::optional<RunTexts>& texts) {
         window_.setStatus(dialogText(Word::ListingStatus));
     }
     planner_.plan(texts);
+    slow_ = false;
     SetTimer(dialog_, kBusyTimer, kBusyAfter, nullptr);
 }
 
 void LivePreview::planTakesLong() {
     KillTimer(dialog_, kBusyTimer);
+    slow_ = true;
     if (listed_ && note_.empty() && !working_) {
         window_.setStatus(dialogText(Word::PlanningStatus));
     }
@@ -117,6 +122,7 @@ void LivePreview::planReady() {
     }
     KillTimer(dialog_, kBusyTimer);
     listed_ = true;
+    slow_ = false;
     if (plan->failed || !plan->texts) {
         window_.setRows({});
         window_.setStatus(!note_.empty() ? note_
@@ -127,6 +133,16 @@ void LivePreview::planReady() {
     window_.setStatus(note_.empty() ? previewStatus(plan->report, *plan->texts, plan->walk)
                                     : note_);
     window_.setRows(std::move(plan->report.result.outcomes));
+}
+
+// Kept facts are not read again, so a plan that only uses them is quick and says nothing of them.
+void LivePreview::factsRead() {
+    const std::optional<PreviewPlanner::FactsRead> count = planner_.factsRead();
+    if (!count || !slow_ || !note_.empty()) {
+        return;
+    }
+    window_.setStatus(dialogText(Word::ReadingFactsStatus,
+                                 {std::to_string(count->read), std::to_string(count->of)}));
 }
 
 bool LivePreview::systemCommand(WPARAM command) {

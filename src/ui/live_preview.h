@@ -27,6 +27,7 @@ class LivePreview {
     static constexpr UINT_PTR kTimer = 0x5950;      // the texts have rested: plan them
     static constexpr UINT_PTR kBusyTimer = 0x5951;  // a plan takes long: say so
     static constexpr UINT kPlanReady = WM_APP + 0x50;
+    static constexpr UINT kFactsRead = WM_APP + 0x51;
     static constexpr UINT kMenuItem = kPreviewMenuItem;
 
     // Adds the menu item to `dialog` and opens the window, in the dialog's `font`, unless the
@@ -61,6 +62,8 @@ class LivePreview {
     void planTakesLong();
     // kPlanReady: shows the plan, unless a newer one has been asked for since.
     void planReady();
+    // kFactsRead: a plan that takes long says how many files' dates it has read.
+    void factsRead();
     // WM_SYSCOMMAND: true when `command` is the menu item, which then shows or hides the window.
     bool systemCommand(WPARAM command);
 
@@ -72,8 +75,9 @@ class LivePreview {
     ProgramFiles files_;
     PreviewWindow window_;
     PreviewPlanner planner_;
-    bool listed_ = false;
-    bool working_ = false;  // the planner has listed the files as they are
+    bool listed_ = false;   // the planner has listed the files as they are
+    bool working_ = false;  // a run or an undo works: the preview shows its progress, not plans
+    bool slow_ = false;     // the plan asked for last takes long: its progress is shown
     std::u16string note_;
 };
 

@@ -227,6 +227,11 @@ INT_PTR CALLBACK mainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                     preview->planReady();
                 }
                 return 0;
+            case LivePreview::kFactsRead:
+                if (LivePreview* preview = previewOf(dialog)) {
+                    preview->factsRead();
+                }
+                return 0;
             case WM_SYSCOMMAND:
                 return systemCommand(dialog, wParam) ? 1 : 0;
             case WM_DESTROY:

@@ -9,11 +9,13 @@
 namespace yolt {
 
 PreviewPlanner::PreviewPlanner(HWND window, UINT ready, ProgramFiles files,
-                               std::vector<std::u16string> paths, WalkOptions walk, DiskMaker disk)
+                               std::vector<std::u16string> paths, WalkOptions walk, DiskMaker disk,
+                               UINT factsRead)
     : window_(window),
       ready_(ready),
       files_(std::move(files)),
       disk_(disk ? std::move(disk) : [] { return std::make_unique<RealDisk>(); }),
+      factsRead_(factsRead),
       paths_(std::move(paths)),
       walk_(std::move(walk)),
       thread_([this] { work(); }) {}
@@ -76,6 +78,32 @@ std::optional<PreviewPlanner::Plan> PreviewPlanner::take() {
     return plan;
 }
 
+std::optional<PreviewPlanner::FactsRead> PreviewPlanner::factsRead() {
+    const std::lock_guard lock(factsMutex_);
+    std::optional<std::pair<std::uint64_t, FactsRead>> count = std::move(factsCount_);
+    factsCount_.reset();
+    if (!count || count->first != newest_) {
+        return std::nullopt;
+    }
+    return count->second;
+}
+
+// One message at a time: the dialog takes the latest counts whenever it gets to it.
+void PreviewPlanner::tellFactsRead(std::uint64_t number, std::size_t read, std::size_t of) {
+    if (factsRead_ == 0 || stale(number)) {
+        return;
+    }
+    bool post = false;
+    {
+        const std::lock_guard lock(factsMutex_);
+        post = !factsCount_.has_value();
+        factsCount_.emplace(number, FactsRead{read, of});
+    }
+    if (post) {
+        PostMessageW(window_, factsRead_, 0, 0);
+    }
+}
+
 void PreviewPlanner::work() {
     for (;;) {
         Job job;
@@ -90,6 +118,7 @@ void PreviewPlanner::work() {
             if (relist_) {
                 relist_ = false;
                 snapshot_.reset();
+                kept_.clear();
             }
         }
         Plan plan;
@@ -140,13 +169,17 @@ PreviewPlanner::Plan PreviewPlanner::planOf(const Job& job) {
         return plan;
     }
     const std::uint64_t number = job.number;
-    const RunRequest request{.search = job.texts->search,
-                             .replace = job.texts->replace,
-                             .paths = job.paths,
-                             .files = files_,
-                             .stopRequested = [this, number] { return stale(number); },
-                             .naturalOrder = true,
-                             .walk = job.walk};
+    const RunRequest request{
+        .search = job.texts->search,
+        .replace = job.texts->replace,
+        .paths = job.paths,
+        .files = files_,
+        .stopRequested = [this, number] { return stale(number); },
+        .naturalOrder = true,
+        .walk = job.walk,
+        .readFacts = kept_.reader(),
+        .factsProgress = [this, number](std::size_t read,
+                                        std::size_t of) { tellFactsRead(number, read, of); }};
     plan.report = operations::preview(request, *snapshot_);
     return plan;
 }

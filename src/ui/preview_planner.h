@@ -2,7 +2,8 @@
 // meanwhile: listing the files (once, and again after they change) and planning the run of the
 // texts over that listing, which a tree of many files or a pattern that backtracks makes long.
 // The thread alone holds the listing. The dialog's thread asks for plans and takes them once they
-// are announced; a newer request stops the plan in hand, which is then never delivered.
+// are announced; a newer request stops the plan in hand, which is then never delivered. The facts
+// of files a rule shows (a photo's date taken) are read once per listing and kept with it.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +21,7 @@
 
 #include "batch/disk_snapshot.h"
 #include "batch/walk_options.h"
+#include "operations/kept_facts.h"
 #include "operations/report.h"
 #include "store/program_files.h"
 #include "ui/run_texts.h"
@@ -38,10 +40,17 @@ class PreviewPlanner {
     // Makes the disk the files are listed on, on the planner's thread.
     using DiskMaker = std::function<std::unique_ptr<Disk>()>;
 
-    // Posts `ready` (no parameters) to `window` each time a plan is ready to be taken. The files
-    // are listed on the real disk unless `disk` makes another.
+    // How far the reading of the files' facts has come.
+    struct FactsRead {
+        std::size_t read = 0;
+        std::size_t of = 0;
+    };
+
+    // Posts `ready` (no parameters) to `window` each time a plan is ready to be taken, and
+    // `factsRead` (unless 0) while a plan reads the facts of files, no more often than the counts
+    // are taken. The files are listed on the real disk unless `disk` makes another.
     PreviewPlanner(HWND window, UINT ready, ProgramFiles files, std::vector<std::u16string> paths,
-                   WalkOptions walk = {}, DiskMaker disk = {});
+                   WalkOptions walk = {}, DiskMaker disk = {}, UINT factsRead = 0);
     // Stops the work in hand and waits for the thread.
     ~PreviewPlanner();
     PreviewPlanner(const PreviewPlanner&) = delete;
@@ -59,6 +68,8 @@ class PreviewPlanner {
     void walkChanged(WalkOptions walk);
     // The plan `ready` announced; nullopt when a newer one has been asked for since.
     std::optional<Plan> take();
+    // The counts `factsRead` announced; nullopt when a newer plan has been asked for since.
+    std::optional<FactsRead> factsRead();
 
   private:
     struct Job {
@@ -72,11 +83,13 @@ class PreviewPlanner {
     bool list(Job& job);
     Plan planOf(const Job& job);
     bool stale(std::uint64_t number) const { return closing_ || number != newest_; }
+    void tellFactsRead(std::uint64_t number, std::size_t read, std::size_t of);
 
     HWND window_;
     UINT ready_;
     const ProgramFiles files_;
     const DiskMaker disk_;
+    const UINT factsRead_;
 
     std::mutex mutex_;
     std::vector<std::u16string> paths_;  // what the next request plans
@@ -87,8 +100,11 @@ class PreviewPlanner {
     std::atomic<std::uint64_t> newest_{0};  // the number of the latest request
     std::atomic<bool> relist_{false};
     std::atomic<bool> closing_{false};
+    std::mutex factsMutex_;
+    std::optional<std::pair<std::uint64_t, FactsRead>> factsCount_;  // told and not yet taken
 
     std::optional<DiskSnapshot> snapshot_;  // the thread's own
+    operations::KeptFacts kept_;            // the thread's own, of the files as listed
     std::thread thread_;                    // last: it starts once the rest is made
 };
 

@@ -42,6 +42,10 @@ Word failureWord(Failure failure) {
             return Word::FolderReplacedReason;
         case Failure::RegexGaveUp:
             return Word::RegexGaveUpReason;
+        case Failure::NoDateTaken:
+            return Word::NoDateTakenReason;
+        case Failure::NoCreationTime:
+            return Word::NoCreationTimeReason;
     }
     return Word::RenameFailedReason;
 }
@@ -84,6 +88,8 @@ Word problemWord(RuleProblem problem) {
             return Word::UnknownFlagProblem;
         case RuleProblem::PatternError:
             return Word::PatternErrorProblem;
+        case RuleProblem::BadTimeFormat:
+            return Word::BadTimeFormatProblem;
     }
     return Word::EmptyNumberProblem;
 }

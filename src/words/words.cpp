@@ -53,6 +53,8 @@ constexpr WordText kWords[] = {
      "一覧した後でフォルダーが別のもの（リンク？）に替わりました"},
     {Word::RegexGaveUpReason, "the regular expression gave up on this name",
      "正規表現がこの名前で打ち切られました"},
+    {Word::NoDateTakenReason, "no date taken", "撮影日時がありません"},
+    {Word::NoCreationTimeReason, "no creation time", "作成日時がありません"},
     {Word::WithSystemReason, "{1}: {2}", "{1}：{2}"},
 
     // What is wrong with a rule.
@@ -72,8 +74,10 @@ constexpr WordText kWords[] = {
     {Word::ForbiddenCharacterProblem, "{1} holds {3}, which a file name cannot hold",
      "{1}に、ファイル名に使えない{3}があります"},
     {Word::UnknownTokenProblem,
-     "{1} holds {3}, which is none of <1> <001> <&> <upper> <lower> <title>",
-     "{1}の{3}は、<1> <001> <&> <upper> <lower> <title> のどれでもありません"},
+     "{1} holds {3}, which is none of <1> <001> <&> <upper> <lower> <title> <name> <ext> "
+     "<folder> <modified> <created> <taken>",
+     "{1}の{3}は、<1> <001> <&> <upper> <lower> <title> <name> <ext> <folder> <modified> "
+     "<created> <taken> のどれでもありません"},
     {Word::BadReferenceProblem,
      "{1} holds {3}, which names no group of the pattern (write $$ for a $)",
      "{1}の{3}はどのグループも指していません（$ そのものは $$ と書きます）"},
@@ -85,6 +89,9 @@ constexpr WordText kWords[] = {
     {Word::PatternErrorProblem,
      "the regular expression in {1} does not compile at character {4}: {5}",
      "{1}の正規表現は {4} 文字目でコンパイルできません: {5}"},
+    {Word::BadTimeFormatProblem,
+     "{1} holds {3}, whose format is none: write yyyy yy MM dd HH mm ss and other characters",
+     "{1}の{3}の書式は yyyy yy MM dd HH mm ss とほかの文字で書きます"},
 
     // The preview window.
     {Word::PreviewTitle, "Rename preview", "変換プレビュー"},
@@ -98,6 +105,8 @@ constexpr WordText kWords[] = {
      "文字列を入力すると、変換後の名前がここに表示されます"},
     {Word::ListingStatus, "Reading the files…", "ファイルを読み込んでいます…"},
     {Word::PlanningStatus, "Working out the new names…", "変換後の名前を調べています…"},
+    {Word::ReadingFactsStatus, "Reading the dates taken {1} / {2}",
+     "撮影日時を読んでいます {1} / {2}"},
     {Word::FileCount, "{1}", "{1} 件"},
     {Word::CandidateStatus, "candidate {1}: {2}", "変換候補 {1}：{2}"},
     {Word::CountsStatus, "rename {1}  errors {2}  not a target {3}",
@@ -245,6 +254,19 @@ constexpr WordText kWords[] = {
      "                $1、${name}、$$ を書けます\n"
      "X の中の <1> <001> はパスの順にファイルに番号を振り、<&> は規則が指す文字列、\n"
      "<upper> <lower> <title> はその文字列の大文字・小文字を変えたものです。\n"},
+    {Word::HelpFacts,
+     "The file's own facts in X: <name> its name without the extension, <ext> the extension,\n"
+     "<folder> its folder's name; <modified> <created> <taken> when it was last written,\n"
+     "created, taken (a photo's EXIF date, a video's MP4/MOV header), as yyyy-MM-dd or as\n"
+     "<taken:FORMAT> (yyyy yy MM dd HH mm ss and other characters, e.g.\n"
+     "<taken:yyyyMMdd_HHmmss>); <001:folder> numbers anew in every folder, <001:taken> in the\n"
+     "order the files were taken. A file without the date a rule shows fails, not renamed.\n",
+     "X の中のファイル自身の情報: <name> 拡張子を除いた名前、<ext> 拡張子、<folder> "
+     "フォルダー名。\n"
+     "<modified> <created> <taken> は更新日時、作成日時、撮影日時（写真の EXIF、動画の MP4/MOV\n"
+     "のヘッダー）で、yyyy-MM-dd の形か <taken:書式>（yyyy yy MM dd HH mm ss とほかの文字。\n"
+     "例 <taken:yyyyMMdd_HHmmss>）。<001:folder> はフォルダーごとに、<001:taken> は撮影順に\n"
+     "番号を振ります。規則が示す日時のないファイルは失敗とし、名前を変えません。\n"},
     {Word::HelpFooter,
      "Use -- before texts that begin with \"-\".\n"
      "Exit status: 0 renamed (or reverted) and nothing failed, 1 something failed "

@@ -43,6 +43,8 @@ enum class Word {
     InvalidRecordReason,
     FolderReplacedReason,
     RegexGaveUpReason,
+    NoDateTakenReason,
+    NoCreationTimeReason,
     WithSystemReason,  // {1}: the reason, {2}: the system's own words
 
     // What is wrong with a rule: {1} the text at fault (TheSearchText, TheReplacementText), {2}
@@ -66,6 +68,7 @@ enum class Word {
     EmptyPatternProblem,
     UnknownFlagProblem,
     PatternErrorProblem,
+    BadTimeFormatProblem,
 
     // The dialog's preview window.
     PreviewTitle,
@@ -78,17 +81,18 @@ enum class Word {
     NoTextsStatus,
     ListingStatus,
     PlanningStatus,
-    FileCount,          // {1}: how many
-    CandidateStatus,    // {1}: the candidate's number, {2}: the status
-    CountsStatus,       // {1} renamed, {2} failed, {3} not a target (each a FileCount)
-    NotTargetsStatus,   // {1}: the message, {2}: not a target (a FileCount)
-    UpToStatus,         // {1}: the message, {2}: the most files taken (a FileCount)
-    RuleProblemStatus,  // {1}: the message, {2}: what is wrong
-    UndoneStatus,       // {1}: how many (a FileCount)
-    RedoneStatus,       // {1}: how many (a FileCount)
-    RanStatus,          // {1} renamed, {2} not a target (each a FileCount)
-    ProgressStatus,     // {1} done, {2} of how many
-    ExcludedNote,       // {1}: how many names the filters left out (a FileCount)
+    ReadingFactsStatus,  // {1}: files read so far, {2}: of how many
+    FileCount,           // {1}: how many
+    CandidateStatus,     // {1}: the candidate's number, {2}: the status
+    CountsStatus,        // {1} renamed, {2} failed, {3} not a target (each a FileCount)
+    NotTargetsStatus,    // {1}: the message, {2}: not a target (a FileCount)
+    UpToStatus,          // {1}: the message, {2}: the most files taken (a FileCount)
+    RuleProblemStatus,   // {1}: the message, {2}: what is wrong
+    UndoneStatus,        // {1}: how many (a FileCount)
+    RedoneStatus,        // {1}: how many (a FileCount)
+    RanStatus,           // {1} renamed, {2} not a target (each a FileCount)
+    ProgressStatus,      // {1} done, {2} of how many
+    ExcludedNote,        // {1}: how many names the filters left out (a FileCount)
     FoldersTooNote,
     FoldersOnlyNote,
     NoSubfoldersNote,
@@ -155,6 +159,7 @@ enum class Word {
     ListReplacements,
     HelpDescription,
     HelpRules,
+    HelpFacts,  // the tokens that show a file's own facts
     HelpFooter,
     HelpSignals,  // how the help ends where signals interrupt
     HelpConsole,  // where the console does (Windows)

@@ -88,9 +88,9 @@ TEST(Words, ARuleProblemSaysWhichTextAndWhatIsWrongInIt) {
          "置換後の文字列「a:b」に、ファイル名に使えない「:」があります"},
         {u"abc", u"<foo>",
          "the replacement text \"<foo>\" holds \"<foo>\", which is none of <1> <001> <&> "
-         "<upper> <lower> <title>",
-         "置換後の文字列「<foo>」の「<foo>」は、<1> <001> <&> <upper> <lower> <title> "
-         "のどれでもありません"},
+         "<upper> <lower> <title> <name> <ext> <folder> <modified> <created> <taken>",
+         "置換後の文字列「<foo>」の「<foo>」は、<1> <001> <&> <upper> <lower> <title> <name> "
+         "<ext> <folder> <modified> <created> <taken> のどれでもありません"},
         {u"/(a)/", u"$2",
          "the replacement text \"$2\" holds \"$2\", which names no group of the pattern (write $$ "
          "for a $)",
