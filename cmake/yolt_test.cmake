@@ -8,6 +8,10 @@ function(yolt_add_test name)
         target_sources(${name} PRIVATE $<TARGET_OBJECTS:yolt_test_main>)
     endif()
     target_link_libraries(${name} PRIVATE ${arg_LIBS} yolt_test_support GTest::gtest yolt_warnings)
+    # Tests run once a build, so their own code is built for a quick compile: optimising hundreds
+    # of test bodies and describing them for a debugger took most of an optimised build's time.
+    # The code under test keeps the build's own flags.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g0>)
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
     yolt_fail_on_crash(${name})
