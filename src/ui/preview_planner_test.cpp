@@ -9,7 +9,9 @@
 #include <future>
 #include <mutex>
 
+#include "batch/failure.h"
 #include "batch/real_disk.h"
+#include "facts/photo_fixtures.h"
 #include "platform/path_parts.h"
 #include "testing/temp_folder.h"
 
@@ -19,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr UINT kReady = WM_APP + 7;
+constexpr UINT kFactsRead = WM_APP + 8;
 
 // Lists nothing until the test opens it.
 class Gate {
@@ -158,6 +161,31 @@ TEST_F(PreviewPlannerTest, EndsWhileItLists) {
     std::future<void> ended = std::async(std::launch::async, [&] { planner.reset(); });
     gate.open();
     EXPECT_EQ(ended.wait_for(60s), std::future_status::ready);
+}
+
+// Two cameras' photos in one sequence by the time they were taken: read off the caller's thread,
+// saying how far the reading has come, and a photo without a date fails there, before any run.
+TEST_F(PreviewPlannerTest, ReadsWhenPhotosWereTakenAndSaysHowFarItHasCome) {
+    YOLT_NEEDS_PHOTOS();
+    const TempFolder photos;
+    photos.write(u"IMG_0042.jpg", Photos::get().bytes(u"taken.jpg"));
+    photos.write(u"DSC01234.jpg", Photos::get().bytes(u"plain.jpg"));
+    PreviewPlanner planner(window, kReady, files, {photos.path()}, {}, {}, kFactsRead);
+    planner.plan(RunTexts{u"\\1-:5", u"<taken:yyyy-MM-dd>_<001:taken>"});
+    const std::optional<PreviewPlanner::Plan> plan = delivered(planner);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(newNames(*plan),
+              (std::vector<std::u16string>{u"DSC01234.jpg", u"2024-05-06_001.jpg"}));
+    ASSERT_EQ(plan->report.result.outcomes.size(), 2u);
+    EXPECT_EQ(plan->report.result.outcomes[0].failure, Failure::NoDateTaken);
+    EXPECT_EQ(plan->report.result.renamed, 1);
+
+    MSG message;
+    ASSERT_TRUE(PeekMessageW(&message, window, kFactsRead, kFactsRead, PM_REMOVE));
+    const std::optional<PreviewPlanner::FactsRead> count = planner.factsRead();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->read, 2u);
+    EXPECT_EQ(count->of, 2u);
 }
 
 }  // namespace
