@@ -11,7 +11,9 @@ wine_run=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/wine-run
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/prog" "$work/files/sub"
+# As installed: libexif-12.dll beside the program.
 cp "$exe" "$work/prog/yolt.exe"
+cp "$(dirname "$exe")/libexif-12.dll" "$work/prog/"
 touch "$work/files/abc1.txt" "$work/files/sub/abc2.txt" "$work/files/other.txt"
 folder=$("$wine_run" winepath -w "$work/files" 2>/dev/null)
 
