@@ -2,13 +2,9 @@
 // and every name back where it was.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-
 #include "batch/rename_log.h"
 #include "batch/rename_run.h"
 #include "batch/undo.h"
-#include "platform/native_path.h"
 #include "platform/path_parts.h"
 #include "testing/memory_disk.h"
 #include "testing/run_outcomes.h"
@@ -16,18 +12,6 @@
 
 namespace yolt {
 namespace {
-
-// Every file and folder under `root`, relative and "/"-separated; folders end in "/".
-std::vector<std::u16string> tree(const std::u16string& root) {
-    std::vector<std::u16string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(nativePath(root))) {
-        std::u16string name = fromNativePath(entry.path()).substr(root.size() + 1);
-        std::replace(name.begin(), name.end(), kPathSeparator, u'/');
-        names.push_back(entry.is_directory() ? name + u"/" : name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class FolderRun : public testing::Test {
   protected:
@@ -53,7 +37,7 @@ TEST_F(FolderRun, RunUndoAndRedoOfNestedFoldersLeaveExactlyTheNamesTheyShould) {
         work.write(name);
     }
     work.makeFolder(u"photos/empty");
-    const std::vector<std::u16string> before = tree(work.path());
+    const std::vector<std::u16string> before = work.tree();
     const struct {
         const char* what;
         std::u16string search;
@@ -87,7 +71,7 @@ TEST_F(FolderRun, RunUndoAndRedoOfNestedFoldersLeaveExactlyTheNamesTheyShould) {
         const RunResult run = runRename(asked);
         EXPECT_EQ(outcomeLines(run), outcomeLines(preview)) << "the preview said what the run did";
         EXPECT_EQ(run.failed, 0);
-        EXPECT_EQ(tree(work.path()), test.after);
+        EXPECT_EQ(work.tree(), test.after);
         ASSERT_EQ(told.size(), run.outcomes.size());
         EXPECT_EQ(told.back(), std::make_pair(run.renamed, run.renamed));
 
@@ -96,13 +80,13 @@ TEST_F(FolderRun, RunUndoAndRedoOfNestedFoldersLeaveExactlyTheNamesTheyShould) {
                                    told.emplace_back(done, total);
                                }};
         EXPECT_EQ(undoLast(undo).failed, 0);
-        EXPECT_EQ(tree(work.path()), before);
+        EXPECT_EQ(work.tree(), before);
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.back(), std::make_pair(run.renamed, run.renamed));
         EXPECT_EQ(undoLast(undo).failed, 0);
-        EXPECT_EQ(tree(work.path()), test.after);
+        EXPECT_EQ(work.tree(), test.after);
         EXPECT_EQ(undoLast(undo).failed, 0);
-        EXPECT_EQ(tree(work.path()), before);
+        EXPECT_EQ(work.tree(), before);
     }
 }
 

@@ -3,26 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "cli/cli_test_support.h"
-#include "platform/native_path.h"
 #include "store/profile_store.h"
 
 namespace yolt::cli {
 namespace {
-
-// Every file and folder under `root`, relative and "/"-separated; folders end in "/".
-std::vector<std::u16string> tree(const std::u16string& root) {
-    std::vector<std::u16string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(nativePath(root))) {
-        std::u16string name = fromNativePath(entry.path()).substr(root.size() + 1);
-        std::replace(name.begin(), name.end(), kPathSeparator, u'/');
-        names.push_back(entry.is_directory() ? name + u"/" : name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class WalkOptionsCli : public ::testing::Test {
   protected:
@@ -44,7 +30,7 @@ class WalkOptionsCli : public ::testing::Test {
 };
 
 TEST_F(WalkOptionsCli, AFoldersRunIsUndoneAndRedoneToExactlyTheNames) {
-    const std::vector<std::u16string> before = tree(folder.path());
+    const std::vector<std::u16string> before = folder.tree();
     const ProgramRun run = yolt({u"--folders", u"/^/", u"x_"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::u16string> after = {u"x_Photos/",
@@ -57,14 +43,14 @@ TEST_F(WalkOptionsCli, AFoldersRunIsUndoneAndRedoneToExactlyTheNames) {
                                                u"x_Photos/x_a.jpg",
                                                u"x_Photos/x_b.PNG",
                                                u"x_Photos/x_notes.txt"};
-    EXPECT_EQ(tree(folder.path()), after);
+    EXPECT_EQ(folder.tree(), after);
     EXPECT_EQ(outputLines(run.out).back(), "renamed 10, failed 0, not a target 0");
     EXPECT_EQ(runWithBase(state, {u"--undo"}).status, 0);
-    EXPECT_EQ(tree(folder.path()), before);
+    EXPECT_EQ(folder.tree(), before);
     EXPECT_EQ(runWithBase(state, {u"--undo"}).status, 0);
-    EXPECT_EQ(tree(folder.path()), after);
+    EXPECT_EQ(folder.tree(), after);
     EXPECT_EQ(runWithBase(state, {u"--undo"}).status, 0);
-    EXPECT_EQ(tree(folder.path()), before);
+    EXPECT_EQ(folder.tree(), before);
 }
 
 TEST_F(WalkOptionsCli, PreviewsSayWhatEachChoiceTakes) {

@@ -19,6 +19,21 @@ std::u16string withSeparators(std::u16string_view relative) {
     return result;
 }
 
+std::vector<std::u16string> namesUnder(const fs::path& root, bool withFolders) {
+    std::vector<std::u16string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const bool folder = entry.is_directory();
+        if (folder && !withFolders) {
+            continue;
+        }
+        std::u16string name = fromNativePath(entry.path().lexically_relative(root));
+        std::replace(name.begin(), name.end(), kPathSeparator, u'/');
+        names.push_back(folder ? name + u"/" : name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
 
 TempFolder::TempFolder() {
@@ -67,17 +82,11 @@ bool TempFolder::exists(std::u16string_view relative) const {
 }
 
 std::vector<std::u16string> TempFolder::files() const {
-    std::vector<std::u16string> names;
-    const fs::path root = nativePath(path_);
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_directory()) {
-            std::u16string name = fromNativePath(entry.path().lexically_relative(root));
-            std::replace(name.begin(), name.end(), kPathSeparator, u'/');
-            names.push_back(name);
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return namesUnder(nativePath(path_), false);
+}
+
+std::vector<std::u16string> TempFolder::tree() const {
+    return namesUnder(nativePath(path_), true);
 }
 
 }  // namespace yolt

@@ -29,6 +29,8 @@ class TempFolder {
 
     // The names of the files under the folder, relative and sorted, "/"-separated.
     std::vector<std::u16string> files() const;
+    // The same with the folders under it too, each ending in "/".
+    std::vector<std::u16string> tree() const;
 
   private:
     std::u16string path_;
